@@ -1,0 +1,197 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace qf {
+
+Engine::Engine(Clock& clock, Log& log) : clock_(&clock), log_(&log), tweens_(*this) {}
+
+Engine::~Engine() {
+  tweens_.Clear();
+  scene_.reset();
+}
+
+Scene& Engine::LoadScene(std::string name) {
+  if (scene_) {
+    std::vector<Component*> all;
+    scene_->CollectComponents(all);
+    for (Component* c : all) scheduler_.ForgetOwner(c->id());
+    tweens_.Clear();
+    doomed_.clear();
+    scene_.reset();
+  }
+  scene_ = std::make_unique<Scene>(*this, std::move(name));
+  return *scene_;
+}
+
+std::uint64_t Engine::RegisterObject(GameObject* obj) {
+  const std::uint64_t id = nextId_++;
+  objects_.emplace(id, obj);
+  return id;
+}
+
+void Engine::UnregisterObject(std::uint64_t id) { objects_.erase(id); }
+
+GameObject* Engine::FindById(std::uint64_t objectId) const {
+  auto it = objects_.find(objectId);
+  return it == objects_.end() ? nullptr : it->second;
+}
+
+void Engine::RefreshComponent(Component& c) {
+  GameObject& o = *c.owner_;
+  if (o.isTemplate() || o.destroyRequested()) return;
+  const bool active = o.activeInHierarchy();
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  const bool shouldLive = active && c.enabled_;
+  if (shouldLive && !c.live_) {
+    c.live_ = true;
+    c.OnEnable();
+  } else if (!shouldLive && c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+}
+
+void Engine::CopyInto(const GameObject& from, GameObject& to) {
+  to.activeSelf_ = from.activeSelf_;
+  to.localPosition_ = from.localPosition_;
+  to.localScale_ = from.localScale_;
+  to.localEuler_ = from.localEuler_;
+  for (const auto& c : from.components_) {
+    std::unique_ptr<Component> copy = c->Clone();
+    copy->owner_ = &to;
+    copy->id_ = NextComponentId();
+    copy->awoken_ = copy->started_ = copy->live_ = false;
+    to.components_.push_back(std::move(copy));
+  }
+  for (const auto& ch : from.children_) {
+    GameObject* child = to.CreateChild(ch->name_);
+    CopyInto(*ch, *child);
+  }
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  if (!scene_) return nullptr;
+  // Build the copy detached from the scene's lifecycle, then attach it and wake it whole, so
+  // that every component sees its siblings and children already in place in Awake.
+  auto holder = std::make_unique<GameObject>(*this, nullptr, original.name_ + "(Clone)");
+  CopyInto(original, *holder);
+  holder->ForEach([this](GameObject& o) { o.scene_ = scene_.get(); });
+  GameObject* raw = holder.get();
+  if (parent && !parent->isTemplate() && parent->scene_ == scene_.get()) {
+    parent->Adopt(std::move(holder));
+    if (worldPositionStays) raw->SetPosition(original.position());
+  } else {
+    scene_->roots_.push_back(std::move(holder));
+  }
+  raw->RefreshLive();
+  return raw;
+}
+
+void Engine::Destroy(GameObject* obj, double delaySeconds) {
+  if (!obj || obj->isTemplate()) return;
+  const std::uint64_t id = obj->id();
+  if (delaySeconds > 0) {
+    scheduler_.Invoke(0, "Destroy", [this, id]() {
+      if (GameObject* o = FindById(id)) Destroy(o);
+    }, delaySeconds);
+    return;
+  }
+  if (obj->destroyRequested_) return;
+  obj->destroyRequested_ = true;
+  doomed_.push_back(id);
+}
+
+void Engine::DestroyNow(GameObject& obj) {
+  std::vector<GameObject*> subtree;
+  obj.ForEach([&](GameObject& o) { subtree.push_back(&o); });
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      scheduler_.ForgetOwner(c->id());
+    }
+    tweens_.KillTarget(o->id());
+  }
+  std::unique_ptr<GameObject> gone = obj.Detach();
+  gone.reset();
+}
+
+void Engine::FlushDestroyed() {
+  // OnDestroy may ask for more destruction; keep going until nothing is left.
+  while (!doomed_.empty()) {
+    std::vector<std::uint64_t> batch;
+    batch.swap(doomed_);
+    for (std::uint64_t id : batch)
+      if (GameObject* o = FindById(id)) DestroyNow(*o);
+  }
+}
+
+void Engine::RunStarts() {
+  // Starts can create objects whose components start in the same frame; a bounded number of
+  // passes keeps a component that creates itself anew from hanging the frame.
+  for (int pass = 0; pass < 16; ++pass) {
+    scratch_.clear();
+    scene_->CollectComponents(scratch_);
+    std::vector<Component*> pending;
+    for (Component* c : scratch_)
+      if (c->live_ && !c->started_) pending.push_back(c);
+    if (pending.empty()) return;
+    for (Component* c : pending) {
+      if (!c->live_ || c->started_ || c->owner_->destroyRequested()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+// Component's hooks are protected; the engine is their only caller.
+struct ComponentAccess {
+  static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+  static void Update(Component& c) { c.Update(); }
+};
+
+namespace {
+void CallFixedUpdate(Component& c) { ComponentAccess::FixedUpdate(c); }
+void CallUpdate(Component& c) { ComponentAccess::Update(c); }
+}  // namespace
+
+void Engine::RunPass(void (*call)(Component&)) {
+  scratch_.clear();
+  scene_->CollectComponents(scratch_);
+  const std::vector<Component*> snapshot = scratch_;
+  for (Component* c : snapshot)
+    if (c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
+}
+
+void Engine::RunFrame() {
+  clock_->BeginFrame();
+  ++frame_;
+  scheduler_.BeginFrame(clock_->Now(), frame_);
+  if (scene_) {
+    for (auto& hook : inputPhase_) hook();
+    RunStarts();
+    fixedAccumulator_ += clock_->FrameDuration();
+    while (fixedAccumulator_ >= kFixedStep) {
+      fixedAccumulator_ -= kFixedStep;
+      RunPass(&CallFixedUpdate);
+    }
+    RunPass(&CallUpdate);
+  }
+  scheduler_.Process();
+  tweens_.Step(clock_->Now());
+  FlushDestroyed();
+  if (pendingSceneLoad_) {
+    auto load = std::move(pendingSceneLoad_);
+    pendingSceneLoad_ = nullptr;
+    load();
+  }
+}
+
+}  // namespace qf

@@ -1,0 +1,109 @@
+#pragma once
+// The frame loop. One frame, always in this order:
+//   1. the clock moves on by one frame
+//   2. input: queued pointer events are dispatched (the input phase hooks)
+//   3. Start of every component that is live and has not started (repeated for components
+//      created by those Starts)
+//   4. fixed steps: FixedUpdate once per whole 0.02 s that has accumulated
+//   5. Update of every live component
+//   6. the scheduler: due delayed calls, repeating calls and routine resumptions, in the order
+//      they were scheduled
+//   7. tweens: every running tween steps; completions call back in tween creation order
+//   8. end of frame: objects whose destruction was requested are destroyed
+// Nothing reads a clock but through Clock, so two runs fed the same inputs from the same start
+// time are identical frame for frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Tween.h"
+
+namespace qf {
+
+inline constexpr Ticks kFixedStep = kTicksPerSecond / 50;  // 0.02 s
+
+class Engine {
+ public:
+  Engine(Clock& clock, Log& log);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock& clock() const { return *clock_; }
+  Log& log() const { return *log_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+
+  // Replaces the current scene at once; call it between frames (a scene switch asked for during
+  // a frame goes through RequestScene and happens after the frame).
+  Scene& LoadScene(std::string name);
+  void RequestScene(std::function<void()> load) { pendingSceneLoad_ = std::move(load); }
+  Scene* scene() const { return scene_.get(); }
+
+  void RunFrame();
+
+  Ticks time() const { return clock_->Now(); }
+  double timeSeconds() const { return TicksToSeconds(clock_->Now()); }
+  float deltaTime() const { return static_cast<float>(TicksToSeconds(clock_->FrameDuration())); }
+  std::uint64_t frameCount() const { return frame_; }
+  std::int64_t LocalNowTicks() const { return clock_->LocalNowTicks(); }
+
+  // Clones an object (a template or a live object) with its components and children. With a
+  // parent the clone's local position is the original's (worldPositionStays false) or keeps the
+  // original's world position (true). The clone's name is the original's followed by "(Clone)".
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+  // Destruction takes effect at the end of the frame (after the delay, if one is given); until
+  // then the object is still in the hierarchy and counted.
+  void Destroy(GameObject* obj, double delaySeconds = 0);
+  bool IsAlive(std::uint64_t objectId) const { return objects_.count(objectId) != 0; }
+  GameObject* FindById(std::uint64_t objectId) const;
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    return scene_ ? scene_->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    return scene_ ? scene_->FindObjectOfType<T>(includeInactive) : nullptr;
+  }
+
+  // Input (pointer dispatch) registers here; hooks run in step 2, in registration order.
+  void AddInputPhase(std::function<void()> hook) { inputPhase_.push_back(std::move(hook)); }
+
+  // Engine-internal, used by GameObject.
+  std::uint64_t RegisterObject(GameObject* obj);
+  void UnregisterObject(std::uint64_t id);
+  std::uint64_t NextComponentId() { return nextId_++; }
+  void RefreshComponent(Component& c);
+
+ private:
+  void RunStarts();
+  void RunPass(void (*call)(Component&));
+  void FlushDestroyed();
+  void DestroyNow(GameObject& obj);
+  void CopyInto(const GameObject& from, GameObject& to);
+
+  Clock* clock_;
+  Log* log_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  std::unique_ptr<Scene> scene_;
+  std::unordered_map<std::uint64_t, GameObject*> objects_;
+  std::vector<std::uint64_t> doomed_;
+  std::vector<std::function<void()>> inputPhase_;
+  std::function<void()> pendingSceneLoad_;
+  std::vector<Component*> scratch_;
+  std::uint64_t nextId_ = 1;
+  std::uint64_t frame_ = 0;
+  Ticks fixedAccumulator_ = 0;
+};
+
+}  // namespace qf

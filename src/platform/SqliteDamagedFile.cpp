@@ -1,0 +1,83 @@
+#include "platform/SqliteDamagedFile.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace qf {
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsPerDay = 86'400;
+// Enough for a damaged store every second of a day; beyond that something else is wrong.
+constexpr int kMaxSuffix = 100'000;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+struct CivilDate {
+  std::int64_t year;
+  int month;
+  int day;
+};
+
+// Days since 0001-01-01 to a date, counting in 400-year eras that start on 1 March so the
+// leap day falls at the end of each year.
+CivilDate CivilFromDays(std::int64_t daysSinceYearOne) {
+  const std::int64_t z = daysSinceYearOne + 306;  // days since 0000-03-01
+  const std::int64_t era = FloorDiv(z, 146'097);
+  const std::int64_t dayOfEra = z - era * 146'097;                                                 // [0, 146096]
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;  // [0, 399]
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
+  const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                 // [0, 11]
+  const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  return CivilDate{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+bool Taken(const std::filesystem::path& candidate) {
+  std::error_code ec;
+  const auto state = std::filesystem::symlink_status(candidate, ec);
+  // A name we cannot even inspect is not one to rename onto.
+  return ec ? ec != std::errc::no_such_file_or_directory : std::filesystem::exists(state);
+}
+
+}  // namespace
+
+std::string DamagedStamp(std::int64_t localTicks) {
+  const std::int64_t seconds = FloorDiv(localTicks, kTicksPerSecond);
+  const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
+  const std::int64_t secondOfDay = seconds - days * kSecondsPerDay;
+  const CivilDate date = CivilFromDays(days);
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", date.year, date.month, date.day, secondOfDay / 3600,
+                     secondOfDay / 60 % 60, secondOfDay % 60);
+}
+
+MoveAsideResult MoveDamagedFileAside(const std::string& path, std::int64_t localTicks) {
+  MoveAsideResult result;
+  const std::string base = path + ".damaged-" + DamagedStamp(localTicks);
+  std::string target;
+  for (int suffix = 0; suffix <= kMaxSuffix; ++suffix) {
+    std::string candidate = suffix == 0 ? base : fmt::format("{}-{}", base, suffix);
+    if (!Taken(candidate)) {
+      target = std::move(candidate);
+      break;
+    }
+  }
+  if (target.empty()) {
+    result.error = fmt::format("every name from '{}' to '{}-{}' is taken", base, base, kMaxSuffix);
+    return result;
+  }
+
+  std::error_code ec;
+  std::filesystem::rename(path, target, ec);
+  if (ec) {
+    result.error = fmt::format("renaming to '{}' failed: {}", target, ec.message());
+    return result;
+  }
+  result.ok = true;
+  result.movedTo = target;
+  return result;
+}
+
+}  // namespace qf

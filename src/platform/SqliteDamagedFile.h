@@ -1,0 +1,24 @@
+#pragma once
+// Moving a damaged store out of the way without destroying it: the player's data may still be
+// recoverable by hand, so the file is renamed, never deleted.
+#include <cstdint>
+#include <string>
+
+namespace qf {
+
+// "YYYYMMDD-HHMMSS" for local wall-clock ticks: 100 ns units since 0001-01-01 00:00:00 in the
+// proleptic Gregorian calendar. Fractions of a second are dropped, not rounded.
+std::string DamagedStamp(std::int64_t localTicks);
+
+struct MoveAsideResult {
+  bool ok = false;
+  std::string movedTo;  // the new name of the main file
+  std::string error;    // on failure
+};
+
+// Renames `path` to "<path>.damaged-<stamp>", or the first free "...-1", "...-2". Only the main
+// file moves: by the time a file is found damaged, SQLite has already dealt with its journal
+// (replayed a valid one, deleted one that was not).
+MoveAsideResult MoveDamagedFileAside(const std::string& path, std::int64_t localTicks);
+
+}  // namespace qf

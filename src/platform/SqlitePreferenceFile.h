@@ -1,0 +1,48 @@
+#pragma once
+// The file side of SqlitePreferenceStore: opening and checking one SQLite file, loading its
+// rows, and writing each change as its own fully synced transaction.
+#include <memory>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+#include "platform/SqliteConnection.h"
+
+namespace qf {
+
+class SqlitePreferenceFile {
+ public:
+  enum class Failure {
+    kNone,
+    // The file says nothing about its own health (locked by another process, disk full, out
+    // of memory); moving it aside would hide a good store from the player.
+    kUnavailable,
+    // Cannot be opened, is not a database, fails the integrity check or is not laid out as a
+    // preference store.
+    kDamaged,
+  };
+  struct OpenResult {
+    std::unique_ptr<SqlitePreferenceFile> file;  // null on failure
+    MemoryPreferenceStore values;                // the file's rows, on success
+    Failure failure = Failure::kNone;
+    std::string reason;                          // on failure; names no stored value
+  };
+  // Checks the file before anything is written to it, so a damaged file is moved aside as it
+  // was found. A file with no tables at all (new, or created by a run that died before its
+  // first commit) gets the table.
+  static OpenResult Open(const std::string& path);
+
+  SqliteStatus WriteInt(const std::string& key, int value);
+  SqliteStatus WriteString(const std::string& key, const std::string& value);
+  SqliteStatus Erase(const std::string& key);
+
+ private:
+  explicit SqlitePreferenceFile(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
+  SqliteStatus Run(SqliteStatement& statement, int bindResult);
+
+  // Declared first so the statements are finalized before the connection closes.
+  std::unique_ptr<SqliteConnection> db_;
+  SqliteStatement upsert_;
+  SqliteStatement erase_;
+};
+
+}  // namespace qf

@@ -1,0 +1,112 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/PreferenceStore.h"
+#include "platform/SqliteDamagedFile.h"
+#include "platform/SqlitePreferenceFile.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* kInMemory = "settings are kept in memory for this session only";
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(Log& log, std::unique_ptr<SqlitePreferenceFile> db,
+                                             MemoryPreferenceStore values)
+    : log_(log), db_(std::move(db)), values_(std::move(values)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, Log& log,
+                                                                   std::int64_t nowLocalTicks) {
+  auto make = [&log](SqlitePreferenceFile::OpenResult opened) {
+    return std::unique_ptr<SqlitePreferenceStore>(
+        new SqlitePreferenceStore(log, std::move(opened.file), std::move(opened.values)));
+  };
+  auto inMemory = [&make]() { return make(SqlitePreferenceFile::OpenResult{}); };
+
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      log.Error(fmt::format("preference store: cannot create folder '{}' ({}); {}", folder.string(), ec.message(),
+                            kInMemory));
+      return inMemory();
+    }
+  }
+
+  SqlitePreferenceFile::OpenResult opened = SqlitePreferenceFile::Open(path);
+  if (opened.file) return make(std::move(opened));
+  if (opened.failure == SqlitePreferenceFile::Failure::kUnavailable) {
+    log.Error(fmt::format("preference store '{}' cannot be used now ({}); the file is left as it is and {}", path,
+                          opened.reason, kInMemory));
+    return inMemory();
+  }
+  if (!std::filesystem::exists(path, ec)) {
+    log.Error(fmt::format("preference store '{}' cannot be created ({}); {}", path, opened.reason, kInMemory));
+    return inMemory();
+  }
+
+  const MoveAsideResult moved = MoveDamagedFileAside(path, nowLocalTicks);
+  if (!moved.ok) {
+    log.Error(fmt::format("preference store '{}' is damaged ({}) and could not be moved aside ({}); {}", path,
+                          opened.reason, moved.error, kInMemory));
+    return inMemory();
+  }
+  log.Error(fmt::format("preference store '{}' is damaged ({}); moved it aside to '{}' and starting with defaults",
+                        path, opened.reason, moved.movedTo));
+
+  SqlitePreferenceFile::OpenResult fresh = SqlitePreferenceFile::Open(path);
+  if (fresh.file) return make(std::move(fresh));
+  log.Error(fmt::format("preference store '{}': a fresh store could not be created ({}); {}", path, fresh.reason,
+                        kInMemory));
+  return inMemory();
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) const { return values_.HasKey(key); }
+
+int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+  return values_.GetInt(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  return values_.GetString(key, defaultValue);
+}
+
+// Memory is updated even when the write fails, so the session carries on with what the player
+// did; the log line says the change will not survive a restart.
+void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
+  values_.SetInt(key, value);
+  if (!db_) return;
+  const SqliteStatus status = db_->WriteInt(key, value);
+  if (!status.Ok()) ReportWriteFailure(key, status.message);
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+  values_.SetString(key, value);
+  if (!db_) return;
+  const SqliteStatus status = db_->WriteString(key, value);
+  if (!status.Ok()) ReportWriteFailure(key, status.message);
+}
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+  values_.DeleteKey(key);
+  if (!db_) return;
+  const SqliteStatus status = db_->Erase(key);
+  if (!status.Ok()) ReportWriteFailure(key, status.message);
+}
+
+std::vector<PreferenceStore::Entry> SqlitePreferenceStore::All() const { return values_.All(); }
+
+void SqlitePreferenceStore::ReportWriteFailure(const std::string& key, const std::string& reason) {
+  // The value itself is never logged: strings can hold personal data.
+  log_.Error(fmt::format("preference store: could not save key '{}' ({}); the change is kept for this session only",
+                         key, reason));
+}
+
+}  // namespace qf

@@ -55,6 +55,9 @@ class Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The pointer was pressed on this object's collider / released after such a press.
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}
 
  private:
   friend class GameObject;

@@ -4,7 +4,7 @@
 
 namespace qf {
 
-Engine::Engine(Clock& clock, Log& log) : clock_(&clock), log_(&log), tweens_(*this) {}
+Engine::Engine(Clock& clock, Log& log) : clock_(&clock), log_(&log), tweens_(*this), input_(*this) {}
 
 Engine::~Engine() {
   tweens_.Clear();
@@ -155,7 +155,16 @@ void Engine::RunStarts() {
 struct ComponentAccess {
   static void FixedUpdate(Component& c) { c.FixedUpdate(); }
   static void Update(Component& c) { c.Update(); }
+  static void PointerDown(Component& c) { c.OnPointerDown(); }
+  static void PointerUp(Component& c) { c.OnPointerUp(); }
 };
+
+void DispatchPointer(GameObject& target, bool down) {
+  std::vector<Component*> live;
+  for (const auto& c : target.components())
+    if (c->isActiveAndEnabled()) live.push_back(c.get());
+  for (Component* c : live) down ? ComponentAccess::PointerDown(*c) : ComponentAccess::PointerUp(*c);
+}
 
 namespace {
 void CallFixedUpdate(Component& c) { ComponentAccess::FixedUpdate(c); }
@@ -175,6 +184,7 @@ void Engine::RunFrame() {
   ++frame_;
   scheduler_.BeginFrame(clock_->Now(), frame_);
   if (scene_) {
+    input_.Process();
     for (auto& hook : inputPhase_) hook();
     RunStarts();
     fixedAccumulator_ += clock_->FrameDuration();

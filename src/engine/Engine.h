@@ -21,6 +21,7 @@
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -41,6 +42,8 @@ class Engine {
   Log& log() const { return *log_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
 
   // Replaces the current scene at once; call it between frames (a scene switch asked for during
   // a frame goes through RequestScene and happens after the frame).
@@ -75,6 +78,14 @@ class Engine {
     return scene_ ? scene_->FindObjectOfType<T>(includeInactive) : nullptr;
   }
 
+  // The device's screen in pixels; the front end sets it, layout code reads it.
+  void SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
   // Input (pointer dispatch) registers here; hooks run in step 2, in registration order.
   void AddInputPhase(std::function<void()> hook) { inputPhase_.push_back(std::move(hook)); }
 
@@ -95,6 +106,7 @@ class Engine {
   Log* log_;
   Scheduler scheduler_;
   Tweens tweens_;
+  Input input_;
   std::unique_ptr<Scene> scene_;
   std::unordered_map<std::uint64_t, GameObject*> objects_;
   std::vector<std::uint64_t> doomed_;
@@ -104,6 +116,8 @@ class Engine {
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   Ticks fixedAccumulator_ = 0;
+  int screenWidth_ = 1080;
+  int screenHeight_ = 1920;
 };
 
 }  // namespace qf

@@ -1,0 +1,174 @@
+#pragma once
+// The board. The scene's hierarchy is the truth about what is where: `map` holds the rows
+// (child 0 is the top row, the last child the bottom one), each row holds its blocks.
+// `mapdict` is rebuilt from that hierarchy at every settling step, and gravity is worked out
+// in it before any block moves.
+//
+// The fields keep the board's historic names, which the saved rounds, the driver and the
+// other components share.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/BlockTheme.h"
+#include "board/Blockinfo.h"
+#include "engine/Component.h"
+
+namespace qf {
+
+class ClassicUiController;
+class ResurrectController;
+class ShapeHelper;
+class PropsAnim;
+class TimerManager;
+class MoveManager;
+class PowerPool;
+class Shape;
+
+class Player : public ComponentT<Player> {
+ public:
+  // --- set in the scene ---
+  ClassicUiController* uiControlloer = nullptr;
+  ResurrectController* resurrectController = nullptr;
+  ShapeHelper* shapeHelper = nullptr;
+  PropsAnim* propsAnim = nullptr;
+  TimerManager* _timerManager = nullptr;
+  MoveManager* moveManager = nullptr;
+  GameObject* baitiao = nullptr;
+  PowerPool* powerPool = nullptr;
+  GameObject* boomStar = nullptr;
+  GameObject* blockRowStar = nullptr;
+  int lineblockwidth = 8;
+  int maxblankblock = 3;
+  int minblankblock = 1;
+  std::vector<BlockTheme> blockThemeRepo;
+  BlockTheme blockTheme;
+  std::vector<GameObject*> blocktips;
+  GameObject* needDescblock = nullptr;
+  GameObject* needDestoryline = nullptr;
+  GameObject* TutorialShade = nullptr;
+  int MinRows = 3;
+  std::vector<int> nexrow;
+  int randomintspeed = 0;
+  int baselevelscore = 0;
+  int guidsteps = 1;
+  int basescore = 8;
+  int totalscore = 0;
+  int level = 1;
+  int displaygift = 0;
+  bool rvdisplay = false;
+  bool userTrige = false;
+  int needdomoveblockcount = 0;
+  MapDict mapdict;
+  std::map<std::string, std::string> combotexts;
+  GameObject* map = nullptr;
+  GameObject* TipsRow = nullptr;
+  int cancelLine = 0;
+  int movenotcancelblock = 0;
+  bool gameisPlaying = false;
+  bool isGameOver = false;
+  bool isNeedtutorial = false;
+  bool iscancel = false;
+  bool isUpdategameafterdjRun = false;
+  std::vector<std::vector<int>> Tutorialrows;
+  std::vector<std::vector<int>> Tutotialtips;
+  int _oldRecord = 0;
+  int shapeCount = 0;
+  int comboCount = 0;
+  int gameOverCount = 0;
+
+  // --- board model ---
+  void ResetMapDict();
+  std::vector<std::pair<std::string, Blockinfo>> BlockReferer();
+  std::array<int, 8> listtoarray(const std::vector<Blockinfo>& row) const;
+  void Updateblockparent(GameObject* block);
+  Routine resetBlockAma(GameObject* block, float latertime);
+  std::vector<int> GetAvailableXs(GameObject* block) const;
+
+  // --- turn cycle ---
+  void playgame(bool userinput);
+  void UpdateGame();
+  void updateGameMap(int needdomoveblockcount);
+  void checkoutblockstatic();
+  void needcreateline();
+  void needupdateGame();
+  void needupdateGameE();
+  void updategameafterdj();
+  Routine createline(float latertime);
+  void DoFinishedCreateLine(GameObject* row);
+  void createDefaultLine();
+  bool checkallblocksisstatic() const;
+  bool checkblockpositionziszore() const;
+
+  // --- row generation ---
+  void gennextrow();
+  std::array<int, 8> createLastRow();
+  std::array<int, 8> RandomCreateLine();
+  int sumblock(const std::array<int, 8>& blocks) const;
+  std::vector<int> blocktransform(const std::array<int, 8>& blocks);
+  std::vector<int> generateList(int blockcount);
+  int randomNum(int mins, int maxs);
+  GameObject* lastrowgenerator(const std::vector<int>& rowblocks);
+  bool isdisplaygift();
+  void displaynexrowtops();
+
+  // --- clearing and scoring ---
+  bool calrowscore();
+  Routine destorylines(float latertime);
+  void DoFinishedDestoryLine(GameObject* row);
+  void UpdateScoreAndLevel();
+  void PlayCombleSoundEffects();
+  std::string Getcombotexts(int ca) const;
+  Routine TipsScore(GameObject* tips, float latertime);
+  void FlashDestroyBlock(GameObject* block);
+  std::vector<GameObject*> BlastPattern(GameObject* block) const;
+
+  // --- end of a round and the gauge ---
+  bool GameisOver();
+  void EatAllBlock();
+  void GameisOverDistoryBlock(GameObject* row);
+  void EndGame();
+  void reActiveGame();
+  void Boom();
+  Routine createAfterBoomtLine(float latertime);
+
+  // --- round start and saved progress ---
+  void SetOldRecord();
+  void saveProcessData();
+  void NPlayGame();
+
+  // --- tutorial ---
+  void Tutorial();
+  void DisplayTutorialTips();
+  void DisAppearTtorial();
+  void DisAppearTtorialCav();
+
+  // The board has nothing left to do: no turn, no poller, routine or tween of its own.
+  bool IsIdle() const;
+  // Rows of `map` in child order (top first), for readers that must not hold engine types.
+  int rowCount() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void SettlingStep();
+  void StartPoller(const char* name, void (Player::*poll)());
+  void RoundStart();
+  void RebuildSavedRound(const struct SaveProcess& saved);
+  void ChooseTheme();
+  void FillComboTexts();
+  static int RowY(const GameObject* row);
+  static int BlockX(const GameObject* block);
+  int LenOf(const GameObject* block) const;
+  bool GiftActive(const GameObject* block) const;
+  bool InMotion(const GameObject* obj) const;
+  void SetMotionMark(GameObject* obj, bool moving);
+  GameObject* NewRow();
+  void FinishClear();
+  std::vector<GameObject*> Rows() const;
+  std::vector<GameObject*> BlocksOf(const GameObject* row) const;
+};
+
+}  // namespace qf

@@ -1,0 +1,104 @@
+// The end of a round, resurrection, and the power gauge's clearing of the whole board.
+#include <charconv>
+
+#include "board/Player.h"
+#include "data/MasterManager.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "input/MoveManager.h"
+#include "input/ShapeHelper.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+namespace {
+// Rows carry their y as their name from the last rebuild; a row that has none yet counts by
+// where it stands.
+int RowNumber(const GameObject* row) {
+  int v = 0;
+  const std::string& n = row->name();
+  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+  if (ec == std::errc() && p == n.data() + n.size()) return v;
+  return RoundHalfEven(row->position().y);
+}
+}  // namespace
+
+bool Player::GameisOver() {
+  Animator* frame = uiControlloer ? uiControlloer->mapFrame : nullptr;
+  if (rowCount() >= 10) {
+    if (frame) frame->SetTrigger("turn normal");
+    gameOverCount += 1;
+    return true;
+  }
+  const bool red = uiControlloer && uiControlloer->IsFrameRed();
+  if (rowCount() == 9 && !red) {
+    if (frame) frame->SetTrigger("turn red");
+  } else if (red) {
+    if (frame) frame->SetTrigger("turn normal");
+  }
+  const Settings* s = MasterManager::Settings();
+  if (s && s->mode == Mode::Move && moveManager) return moveManager->IsReachedLimit();
+  return false;
+}
+
+void Player::EatAllBlock() {
+  if (uiControlloer) uiControlloer->MouseBite();
+  for (GameObject* row : Rows()) {
+    const int r = RowNumber(row);
+    engine().tweens().Play(tween::MoveY(*row, 8.5f, (10 - r) * 0.15))
+        .OnComplete([this, row] { GameisOverDistoryBlock(row); });
+    if (shapeHelper) shapeHelper->SetTransparent(1.5f);
+  }
+}
+
+void Player::GameisOverDistoryBlock(GameObject* row) { engine().Destroy(row); }
+
+void Player::EndGame() {
+  isGameOver = true;
+  EatAllBlock();
+  if (Inventory* inv = MasterManager::Inventory()) inv->UpdateBestScore(totalscore);
+  if (uiControlloer) uiControlloer->StartCoroutine(uiControlloer->ShowGameOverUi());
+}
+
+void Player::reActiveGame() {
+  if (uiControlloer) uiControlloer->CloseMouse();
+  MinRows = 7;
+  baselevelscore = 45;
+  isGameOver = false;
+  if (shapeHelper) shapeHelper->RecoverColor(0.1f);
+  createDefaultLine();
+}
+
+void Player::Boom() {
+  const int n = rowCount();
+  for (int k = 0; k < n; ++k)
+    if (GameObject* row = map->FindChild(std::to_string(k))) row->SetParent(needDestoryline, true);
+  int cells = 0;
+  for (int i = 0; i < n; ++i) {
+    const int r = n - 1 - i;
+    GameObject* row = needDestoryline->FindChild(std::to_string(r));
+    if (!row) continue;
+    for (GameObject* b : BlocksOf(row)) cells += LenOf(b);
+    if (blockRowStar) {
+      GameObject* star = engine().Instantiate(*blockRowStar, map->parent());
+      star->SetActive(true);
+      star->SetPosition({4, static_cast<float>(r), 0});
+      engine().Destroy(star, i * 0.1);
+    }
+    engine().Destroy(row, (i + 1) * 0.1);
+  }
+  totalscore += cells * level;
+  UpdateScoreAndLevel();
+  if (uiControlloer) uiControlloer->UpdateWeight(level);
+  isGameOver = false;
+  MinRows = 3;
+  StartCoroutine(createAfterBoomtLine(static_cast<float>(n) * 0.1f));
+}
+
+Routine Player::createAfterBoomtLine(float latertime) {
+  co_await Wait(latertime);
+  lastrowgenerator(nexrow)->SetParent(map, true);
+  SettlingStep();
+}
+
+}  // namespace qf

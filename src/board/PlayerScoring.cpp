@@ -1,0 +1,249 @@
+// Clearing full rows, scoring them, dropping the rows above, levels, and the Flash block blast.
+#include <cstdint>
+#include <string>
+
+#include "board/LevelCalc.h"
+#include "board/Player.h"
+#include "board/PowerPool.h"
+#include "data/MasterManager.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/SkeletonAnimation.h"
+#include "input/MoveManager.h"
+#include "input/Shape.h"
+#include "input/TimerManager.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+namespace {
+
+void PlaySound(const char* name) {
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(name);
+}
+
+// Scores are 32-bit; a product that does not fit wraps as it always has, without undefined
+// behaviour on the way.
+int Wrap32(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))); }
+
+Mode CurrentMode() {
+  const Settings* s = MasterManager::Settings();
+  return s ? s->mode : Mode::Classic;
+}
+
+constexpr const char* kComboLabels[] = {"Combo",        "Wonderful",  "Amazing",  "Unbelievable",    "Serious",
+                                        "Excellent",    "gorgeous",   "Fantastic", "Perfect",        "intelligent",
+                                        "marvelous",    "bravo",      "outstanding", "incomparable", "ComplimentWordUp",
+                                        "Bug",          "ReportBug",  "JoinUs"};
+
+}  // namespace
+
+void Player::FillComboTexts() {
+  combotexts.clear();
+  const TextRepo* texts = MasterManager::TextRepo();
+  for (int counter = 2; counter <= 19; ++counter) {
+    const char* label = kComboLabels[counter - 2];
+    combotexts[std::to_string(counter)] = texts ? texts->GetTextByLabel(label) : "unset";
+  }
+}
+
+std::string Player::Getcombotexts(int ca) const {
+  if (ca >= 20) {
+    const TextRepo* texts = MasterManager::TextRepo();
+    return texts ? texts->GetTextByLabel("JoinUs") : "unset";
+  }
+  auto it = combotexts.find(std::to_string(ca));
+  return it == combotexts.end() ? std::string() : it->second;
+}
+
+void Player::PlayCombleSoundEffects() {
+  static constexpr const char* kSounds[] = {"combo1", "combo2", "combo3", "4", "5", "6", "7", "8", "9", "10"};
+  if (cancelLine < 2) return;
+  const int index = cancelLine >= 11 ? 9 : cancelLine - 2;
+  PlaySound(kSounds[index]);
+}
+
+bool Player::calrowscore() {
+  int c = 0;
+  GameObject* effectsParent = map->parent();
+  const std::vector<GameObject*> rows = Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    GameObject* row = *it;
+    int sum = 0;
+    for (GameObject* b : BlocksOf(row)) sum += LenOf(b);
+    if (sum == lineblockwidth) {
+      cancelLine += 1;
+      const float y = static_cast<float>(RowY(row));
+      // A Flash block's blast takes the blocks touching it in this row; they leave with it.
+      for (GameObject* b : BlocksOf(row)) {
+        shapeCount += 1;
+        if (b->GetComponent<Shape>()->color == ShapeColor::Flash && b->parent() == row) FlashDestroyBlock(b);
+      }
+      if (blockRowStar) {
+        GameObject* star = engine().Instantiate(*blockRowStar, effectsParent);
+        star->SetActive(true);
+        star->SetPosition({4, y, 0});
+        engine().Destroy(star, 1.0);
+      }
+      if (cancelLine > 1 && boomStar) {
+        GameObject* boom = engine().Instantiate(*boomStar, effectsParent);
+        boom->SetActive(true);
+        boom->SetPosition({4, y, 0});
+        engine().tweens().Play(tween::MoveY(*boom, 11.5f, 1.0));
+        engine().Destroy(boom, 1.2);
+      }
+      for (GameObject* b : BlocksOf(row)) {
+        const Shape* s = b->GetComponent<Shape>();
+        if (s->color == ShapeColor::Flash) continue;
+        if (GiftActive(b) && !rvdisplay) {
+          rvdisplay = true;
+          if (uiControlloer) uiControlloer->ShowRvPopup();
+        }
+        if (SkeletonAnimation* a = s->Animation()) {
+          a->Stop();
+          a->PlayOnce("shake");
+        }
+      }
+      row->SetParent(needDestoryline, true);
+      ++c;
+    } else if (sum == 0) {
+      row->SetParent(needDestoryline, true);  // an emptied row goes like a cleared one, unscored
+    }
+  }
+
+  if (c > 0 && cancelLine > 1) {
+    if (uiControlloer) {
+      if (uiControlloer->mapFrame) uiControlloer->mapFrame->SetTrigger("turn blue");
+      uiControlloer->ShowScoreTips(Getcombotexts(cancelLine), "x" + std::to_string(cancelLine));
+    }
+    if (VibrationManager* v = MasterManager::VibrationManager()) v->TriggerSelection();
+    PlayCombleSoundEffects();
+    if (powerPool) powerPool->AddPower();
+  }
+
+  if (c > 0) {
+    iscancel = true;
+    PlaySound("消除");
+    std::int64_t points = static_cast<std::int64_t>(basescore) * c * cancelLine * level;
+    int weight = level;
+    const Mode mode = CurrentMode();
+    const bool closingStretch = (mode == Mode::Rush && _timerManager && _timerManager->GetTimeLeft() <= 15) ||
+                                (mode == Mode::Move && moveManager && moveManager->GetLeftMoves() <= 5);
+    if (closingStretch) {
+      points *= 2;
+      weight *= 2;
+    }
+    if (uiControlloer) uiControlloer->UpdateWeight(weight);
+    totalscore = Wrap32(static_cast<std::int64_t>(totalscore) + Wrap32(points));
+    UpdateScoreAndLevel();
+  }
+
+  if (needDestoryline->childCount() > 0) StartCoroutine(destorylines(0.3f));
+  return c > 0;
+}
+
+Routine Player::destorylines(float latertime) {
+  co_await Wait(latertime);
+  double d = 0.1;
+  bool moved = false;
+  for (const auto& cleared : needDestoryline->children()) cleared->SetActive(false);
+  const std::vector<GameObject*> rows = Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    GameObject* row = *it;
+    const float y = row->position().y;
+    int k = 0;
+    for (const auto& cleared : needDestoryline->children())
+      if (cleared->position().y < y) ++k;
+    if (k == 0) continue;
+    SetMotionMark(row, true);
+    engine().tweens().Play(tween::MoveY(*row, y - static_cast<float>(k), d))
+        .OnComplete([this, row] { DoFinishedDestoryLine(row); });
+    d += 0.01;
+    moved = true;
+  }
+  if (!moved) FinishClear();
+}
+
+void Player::FinishClear() {
+  for (const auto& cleared : needDestoryline->children()) engine().Destroy(cleared.get());
+  calrowscore();
+}
+
+void Player::DoFinishedDestoryLine(GameObject* row) {
+  SetMotionMark(row, false);
+  for (GameObject* b : BlocksOf(row))
+    if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) a->PlayOnce("drop");
+  if (checkblockpositionziszore()) FinishClear();
+}
+
+void Player::UpdateScoreAndLevel() {
+  if (uiControlloer) uiControlloer->UpdateScore(totalscore);
+  if (totalscore >= LevelCalc::GetNextLevelThreshold(level)) {
+    // Unlocking the props of the level just left arrives with the prop manager.
+    level += 1;
+    if (Inventory* inv = MasterManager::Inventory()) inv->UpdateHighestLevel(level);
+    if (uiControlloer) {
+      uiControlloer->UpdatePropIndicators();
+      uiControlloer->UpdateLevel(level);
+      uiControlloer->ShowLevelUp("x " + std::to_string(level));
+    }
+    PlaySound("升级");
+  }
+  const double from = LevelCalc::GetLevelThreshold(level);
+  const double to = LevelCalc::GetNextLevelThreshold(level);
+  if (uiControlloer) uiControlloer->SetLevelIndicator(static_cast<float>((totalscore - from) / (to - from)));
+}
+
+Routine Player::TipsScore(GameObject* tips, float latertime) {
+  const std::uint64_t id = tips->id();
+  co_await Wait(latertime);
+  if (GameObject* t = engine().FindById(id)) t->SetActive(false);
+}
+
+std::vector<GameObject*> Player::BlastPattern(GameObject* block) const {
+  std::vector<GameObject*> taken;
+  const int x0 = BlockX(block);
+  const int len = LenOf(block);
+  GameObject* ownRow = block->parent();
+  const int g = RowY(ownRow);
+  for (GameObject* row : Rows()) {
+    const int y = RowY(row);
+    if (y != g - 1 && y != g + 1) continue;
+    int sum = 0;
+    for (GameObject* b : BlocksOf(row)) sum += LenOf(b);
+    if (sum == lineblockwidth) continue;  // a full neighbour clears by itself
+    for (GameObject* b : BlocksOf(row)) {
+      const int bx = BlockX(b);
+      if (bx < x0 + len && bx + LenOf(b) > x0) taken.push_back(b);
+    }
+  }
+  for (GameObject* b : BlocksOf(ownRow)) {
+    if (b == block) continue;
+    const int bx = BlockX(b);
+    if (bx == x0 + len || bx + LenOf(b) == x0) taken.push_back(b);
+  }
+  taken.push_back(block);
+  return taken;
+}
+
+void Player::FlashDestroyBlock(GameObject* block) {
+  PlaySound("风火轮");
+  gameisPlaying = true;
+  int s = 0;
+  for (GameObject* b : BlastPattern(block)) {
+    // The lightning bolts from the Flash block to each target come with the prop effects.
+    if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) {
+      a->PlayOnce("shake");
+      a->Queue("pink1still");
+    }
+    b->SetParent(needDescblock, true);
+    engine().Destroy(b, 0.3);
+    s += LenOf(b);
+  }
+  totalscore = Wrap32(static_cast<std::int64_t>(totalscore) + static_cast<std::int64_t>(s) * level);
+  UpdateScoreAndLevel();
+  if (uiControlloer) uiControlloer->UpdateWeight(level);
+  updategameafterdj();
+}
+
+}  // namespace qf

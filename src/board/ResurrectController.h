@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace qf {
+
+class Player;
+class ClassicUiController;
+
+// Chooses the resurrection offer by how often the stack has reached the top this round and
+// whether a rewarded video is ready.
+class ResurrectController : public ComponentT<ResurrectController> {
+ public:
+  std::vector<int> diamondThresholds;      // 1st ... 4th resurrection without a video
+  std::vector<int> diamondThresholdForRv;  // entries 2 and 3: 3rd and 4th with a video ready
+  Player* _player = nullptr;
+  ClassicUiController* _classicUiController = nullptr;
+
+  void Resurrect();
+  // The advert network is not connected yet, so no rewarded video is ever ready.
+  bool HasRv() const { return false; }
+
+ protected:
+  void Start() override;
+
+ private:
+  int Price(const std::vector<int>& list, std::size_t index) const;
+};
+
+}  // namespace qf

@@ -1,0 +1,150 @@
+#include "board/SaveProcess.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "board/ShapeColor.h"
+#include "engine/Json.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kColumns = 8;
+
+Json BlockToJson(const Blockinfo& b) {
+  Json j = Json::object();
+  j["parenty"] = b.parenty;
+  j["blockx"] = b.blockx;
+  j["blocky"] = b.blocky;
+  j["lenth"] = b.lenth;
+  j["color"] = b.color;
+  j["blockname"] = b.blockname;
+  j["gitfactive"] = b.gitfactive;
+  return j;
+}
+
+Result<Blockinfo> BlockFromJson(const Json& j) {
+  if (!j.is_object()) return Result<Blockinfo>::Fail("a block is not an object");
+  Blockinfo b;
+  auto parenty = ReadInt(j, "parenty");
+  auto blockx = ReadInt(j, "blockx");
+  auto blocky = ReadInt(j, "blocky");
+  auto lenth = ReadInt(j, "lenth");
+  auto color = ReadString(j, "color");
+  auto name = ReadString(j, "blockname");
+  auto gift = ReadBool(j, "gitfactive");
+  for (const std::string* err : {&parenty.error(), &blockx.error(), &blocky.error(), &lenth.error(),
+                                 &color.error(), &name.error(), &gift.error()})
+    if (!err->empty()) return Result<Blockinfo>::Fail(*err);
+  b.parenty = parenty.value();
+  b.blockx = blockx.value();
+  b.blocky = blocky.value();
+  b.lenth = lenth.value();
+  b.color = color.value();
+  b.blockname = name.value();
+  b.gitfactive = gift.value();
+  if (b.lenth < 1 || b.lenth > 4) return Result<Blockinfo>::Fail(fmt::format("block length {} outside 1 to 4", b.lenth));
+  if (!ShapeColorFromName(b.color)) return Result<Blockinfo>::Fail("unknown block colour");
+  if (b.blockx < 0 || b.blockx + b.lenth > kColumns)
+    return Result<Blockinfo>::Fail(fmt::format("block at column {} of length {} leaves the board", b.blockx, b.lenth));
+  return Result<Blockinfo>::Ok(std::move(b));
+}
+
+// "0" ... "9" exactly: no sign, no leading zero, no spaces.
+int RowNumber(const std::string& name) {
+  if (name.size() != 1 || name[0] < '0' || name[0] > '9') return -1;
+  return name[0] - '0';
+}
+
+}  // namespace
+
+std::string SaveProcess::ToJsonText() const {
+  Json j = Json::object();
+  j["totalscore"] = totalscore;
+  j["baselevelscore"] = baselevelscore;
+  j["comboCount"] = comboCount;
+  j["level"] = level;
+  if (!hasMapdict) {
+    j["mapdict"] = nullptr;
+  } else {
+    Json rows = Json::object();
+    for (const auto& [key, list] : mapdict.entries()) {
+      Json arr = Json::array();
+      for (const auto& b : list) arr.push_back(BlockToJson(b));
+      rows[key] = std::move(arr);
+    }
+    j["mapdict"] = std::move(rows);
+  }
+  return DumpCompact(j);
+}
+
+Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
+  using R = Result<SaveProcess>;
+  auto parsed = ParseJson(text);
+  if (!parsed.ok()) return R::Fail(parsed.error());
+  const Json& j = parsed.value();
+  if (!j.is_object()) return R::Fail("the saved round is not an object");
+  SaveProcess p;
+  auto score = ReadInt(j, "totalscore");
+  auto base = ReadInt(j, "baselevelscore");
+  auto combo = ReadInt(j, "comboCount");
+  auto level = ReadInt(j, "level");
+  for (const std::string* err : {&score.error(), &base.error(), &combo.error(), &level.error()})
+    if (!err->empty()) return R::Fail(*err);
+  p.totalscore = score.value();
+  p.baselevelscore = base.value();
+  p.comboCount = combo.value();
+  p.level = level.value();
+  if (!j.contains("mapdict")) return R::Fail("missing member mapdict");
+  const Json& md = j["mapdict"];
+  if (md.is_null()) {
+    p.hasMapdict = false;
+  } else if (!md.is_object()) {
+    return R::Fail("mapdict is not an object");
+  } else {
+    p.hasMapdict = true;
+    for (auto it = md.begin(); it != md.end(); ++it) {
+      if (RowNumber(it.key()) < 0) return R::Fail(fmt::format("row name '{}' is not 0 to 9", it.key()));
+      if (p.mapdict.Contains(it.key())) return R::Fail("a row appears twice");
+      if (!it.value().is_array()) return R::Fail("a row is not an array");
+      MapDict::Row row;
+      for (const Json& bj : it.value()) {
+        auto b = BlockFromJson(bj);
+        if (!b.ok()) return R::Fail(b.error());
+        row.push_back(b.value());
+      }
+      p.mapdict.GetOrAdd(it.key()) = std::move(row);
+    }
+  }
+  if (p.totalscore < 0) return R::Fail("negative score");
+  if (p.totalscore == 0) return R::Ok(std::move(p));  // the empty record: nothing is saved
+
+  // From here on the record is a round to resume; it must be one the board can play.
+  if (p.level < 1) return R::Fail(fmt::format("level {} below 1", p.level));
+  if (!p.hasMapdict || p.mapdict.empty()) return R::Fail("a score with no board");
+  std::array<bool, 10> present{};
+  bool movable = false;
+  for (const auto& [key, row] : p.mapdict.entries()) {
+    present[static_cast<std::size_t>(RowNumber(key))] = true;
+    std::array<int, kColumns> cells{};
+    int filled = 0;
+    for (const auto& b : row) {
+      for (int c = b.blockx; c < b.blockx + b.lenth; ++c) {
+        if (cells[static_cast<std::size_t>(c)]) return R::Fail(fmt::format("blocks overlap in row {}", key));
+        cells[static_cast<std::size_t>(c)] = 1;
+      }
+      filled += b.lenth;
+    }
+    if (filled > 0 && filled < kColumns) movable = true;
+  }
+  // The rest test needs rows 0 ... n-1 without a gap, or the first move would never settle.
+  const std::size_t n = p.mapdict.size();
+  for (std::size_t y = 0; y < n; ++y)
+    if (!present[y]) return R::Fail(fmt::format("rows are not 0 to {} without a gap", n - 1));
+  if (!movable) return R::Fail("no block on the board can move");
+  return R::Ok(std::move(p));
+}
+
+}  // namespace qf

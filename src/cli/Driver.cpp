@@ -1,0 +1,419 @@
+#include "cli/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Player.h"
+#include "board/PowerPool.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "input/DragAndDrop.h"
+#include "props/ClickDetector.h"
+#include "engine/DateTime.h"
+#include "input/MoveManager.h"
+#include "input/Shape.h"
+#include "input/TimerManager.h"
+#include "scenes/GameApp.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr const char* kDefaultNow = "12/23/2026 10:00:00";
+constexpr double kDefaultSettleTimeout = 30.0;
+// A driver script can ask for long runs; this bounds one command (about three hours of game).
+constexpr double kLongestAdvance = 10800.0;
+
+Json Ok() { return Json{{"ok", true}}; }
+Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+
+// Optional members: absent gives the default; present with the wrong type is an error.
+Result<double> OptNumber(const Json& cmd, const char* member, double def) {
+  if (!cmd.contains(member)) return Result<double>::Ok(def);
+  const Json& v = cmd[member];
+  if (!v.is_number()) return Result<double>::Fail(std::string("member '") + member + "' must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return Result<double>::Fail(std::string("member '") + member + "' must be finite");
+  return Result<double>::Ok(d);
+}
+
+Result<std::string> OptString(const Json& cmd, const char* member, const std::string& def) {
+  if (!cmd.contains(member)) return Result<std::string>::Ok(def);
+  if (!cmd[member].is_string()) return Result<std::string>::Fail(std::string("member '") + member + "' must be a string");
+  return Result<std::string>::Ok(cmd[member].get<std::string>());
+}
+
+int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(seconds * kFramesPerSecond)); }
+
+}  // namespace
+
+// Everything one "start" creates and "restart_app" keeps: the store, the clock, the device.
+struct Driver::Session {
+  Session(std::int64_t now, int language, int width, int height)
+      : clock(now, kFramesPerSecond), device(language, width, height) {}
+  MemoryPreferenceStore prefs;
+  ManualClock clock;
+  HeadlessDevice device;
+  RecordingSoundSink sound;
+  RecordingHaptics haptics;
+  RecordingAttribution attribution;
+  Platform platform{device, sound, haptics, attribution};
+  GameConfig config;
+  Mode mode = Mode::Classic;
+  std::size_t soundsSeen = 0;
+  std::size_t hapticsSeen = 0;
+  std::size_t noticesSeen = 0;
+};
+
+Driver::Driver() = default;
+
+Driver::~Driver() {
+  app_.reset();
+  session_.reset();
+}
+
+std::string Driver::Handle(const std::string& line) {
+  auto parsed = ParseJson(line);
+  Json reply;
+  if (!parsed.ok())
+    reply = Fail("malformed JSON: " + parsed.error());
+  else if (!parsed.value().is_object())
+    reply = Fail("a command is a JSON object");
+  else
+    reply = Dispatch(parsed.value());
+  return DumpCompact(reply);
+}
+
+Json Driver::Dispatch(const Json& cmd) {
+  if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing string member 'cmd'");
+  const std::string name = cmd["cmd"].get<std::string>();
+  if (name == "start") return Start(cmd);
+  if (!app_) {
+    if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
+        name == "events" || name == "drag" || name == "pointer" || name == "tap")
+      return Fail("no app is running: send start first");
+    if (name == "log") return LogLines();
+    return Fail("unknown command '" + name + "'");
+  }
+  if (name == "advance") return Advance(cmd);
+  if (name == "settle") return Settle(cmd);
+  if (name == "state") return State();
+  if (name == "prefs") return Prefs();
+  if (name == "restart_app") return RestartApp();
+  if (name == "log") return LogLines();
+  if (name == "events") return Events();
+  if (name == "drag") return Drag(cmd);
+  if (name == "pointer") return Pointer(cmd);
+  if (name == "tap") return Tap(cmd);
+  return Fail("unknown command '" + name + "'");
+}
+
+Json Driver::Start(const Json& cmd) {
+  auto modeName = OptString(cmd, "mode", "Classic");
+  if (!modeName.ok()) return Fail(modeName.error());
+  const auto mode = ModeFromName(modeName.value());
+  if (!mode) return Fail("mode must be Classic, Rush or Move");
+  auto nowText = OptString(cmd, "now", kDefaultNow);
+  if (!nowText.ok()) return Fail(nowText.error());
+  const auto now = ParseDateTime(nowText.value());
+  if (!now) return Fail("now must read MM/dd/yyyy HH:mm:ss");
+  auto language = OptNumber(cmd, "language", 10);
+  if (!language.ok()) return Fail(language.error());
+  if (language.value() != std::floor(language.value()) || std::abs(language.value()) > 1e6)
+    return Fail("language must be an integer code");
+  int width = 1080, height = 1920;
+  if (cmd.contains("screen")) {
+    const Json& s = cmd["screen"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
+        s[0].get<long long>() < 1 || s[1].get<long long>() < 1 || s[0].get<long long>() > 100000 ||
+        s[1].get<long long>() > 100000)
+      return Fail("screen must be [width, height] in whole pixels");
+    width = s[0].get<int>();
+    height = s[1].get<int>();
+  }
+  if (cmd.contains("prefs") && !cmd["prefs"].is_object()) return Fail("prefs must be an object");
+
+  auto session = std::make_unique<Session>(*now, static_cast<int>(language.value()), width, height);
+  if (cmd.contains("prefs")) {
+    for (auto it = cmd["prefs"].begin(); it != cmd["prefs"].end(); ++it) {
+      const Json& v = it.value();
+      if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
+        session->prefs.SetInt(it.key(), v.get<int>());
+      else if (v.is_string())
+        session->prefs.SetString(it.key(), v.get<std::string>());
+      else
+        return Fail("pref '" + it.key() + "' must be a 32-bit integer or a string");
+    }
+  }
+  session->mode = *mode;
+  app_.reset();
+  log_.Drain();
+  session->config = LoadGameConfig(log_);
+  session_ = std::move(session);
+  Boot();
+  return Ok();
+}
+
+void Driver::Boot() {
+  Session& s = *session_;
+  app_ = std::make_unique<GameApp>(s.clock, s.prefs, s.platform, log_, s.config);
+  app_->LoadStartup();
+  app_->EnterGame(s.mode);
+  // Rush and Move start as if their rule popup had been confirmed.
+  if (s.mode != Mode::Classic) app_->StartRound();
+  Frames(1);
+}
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) app_->engine().RunFrame();
+}
+
+GameApp& Driver::RequireApp() { return *app_; }
+
+Json Driver::Advance(const Json& cmd) {
+  if (!cmd.contains("seconds")) return Fail("missing member 'seconds'");
+  auto seconds = OptNumber(cmd, "seconds", 0);
+  if (!seconds.ok()) return Fail(seconds.error());
+  if (seconds.value() < 0 || seconds.value() > kLongestAdvance) return Fail("seconds must be between 0 and 10800");
+  Frames(SecondsToFrames(seconds.value()));
+  return Ok();
+}
+
+bool Driver::BoardIdle() {
+  const Player* p = app_->game().player;
+  if (!p || !p->IsIdle()) return false;
+  // A committed move waits 0.12 s before its turn starts; the board is not done before that.
+  for (const DragAndDrop* d : app_->engine().FindObjectsOfType<DragAndDrop>())
+    if (d->HandOffPending()) return false;
+  return true;
+}
+
+void Driver::QueuePointer(int phase, float worldX, float worldY) {
+  Engine& e = app_->engine();
+  const Camera* cam = e.input().MainCamera();
+  const Vec2 screen = cam ? cam->WorldToScreen({worldX, worldY}) : Vec2{worldX, worldY};
+  e.input().Queue(PointerEvent{static_cast<PointerPhase>(phase), screen});
+}
+
+namespace {
+// Frames over which the drag command slides the pointer.
+constexpr int kDragFrames = 6;
+
+Result<int> ReadIntMember(const Json& cmd, const char* member) {
+  if (!cmd.contains(member)) return Result<int>::Fail(std::string("missing member '") + member + "'");
+  const Json& v = cmd[member];
+  if (!v.is_number_integer() || v.get<long long>() < -1000 || v.get<long long>() > 1000)
+    return Result<int>::Fail(std::string("member '") + member + "' must be an integer");
+  return Result<int>::Ok(v.get<int>());
+}
+}  // namespace
+
+Json Driver::Drag(const Json& cmd) {
+  auto x = ReadIntMember(cmd, "x");
+  auto y = ReadIntMember(cmd, "y");
+  auto to = ReadIntMember(cmd, "to");
+  for (const auto* r : {&x, &y, &to})
+    if (!r->ok()) return Fail(r->error());
+  const Player& p = *app_->game().player;
+  GameObject* target = nullptr;
+  for (const auto& row : p.map->children()) {
+    if (RoundHalfEven(row->position().y) != y.value()) continue;
+    for (const auto& b : row->children())
+      if (b->GetComponent<Shape>() && RoundHalfEven(b->position().x) == x.value()) target = b.get();
+  }
+  if (!target) return Fail("no block has its first cell at that column and row");
+  const int len = target->GetComponent<Shape>()->len;
+  const float startX = static_cast<float>(x.value()) + static_cast<float>(len) / 2.f;
+  const float pointerY = static_cast<float>(y.value()) + 0.5f;
+  const float shift = static_cast<float>(to.value() - x.value());
+  QueuePointer(0, startX, pointerY);
+  Frames(1);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    QueuePointer(1, startX + shift * static_cast<float>(i) / kDragFrames, pointerY);
+    Frames(1);
+  }
+  const DragAndDrop* drag = target->GetComponent<DragAndDrop>();
+  const bool pendingBefore = drag && drag->HandOffPending();
+  QueuePointer(2, startX + shift, pointerY);
+  Frames(1);
+  Json r = Ok();
+  r["moved"] = !pendingBefore && drag && drag->HandOffPending();
+  return r;
+}
+
+Json Driver::Pointer(const Json& cmd) {
+  auto phase = OptString(cmd, "phase", "");
+  if (!phase.ok()) return Fail(phase.error());
+  int code;
+  if (phase.value() == "down")
+    code = 0;
+  else if (phase.value() == "move")
+    code = 1;
+  else if (phase.value() == "up")
+    code = 2;
+  else
+    return Fail("phase must be down, move or up");
+  if (!cmd.contains("x") || !cmd.contains("y")) return Fail("missing member 'x' or 'y'");
+  auto x = OptNumber(cmd, "x", 0);
+  auto y = OptNumber(cmd, "y", 0);
+  if (!x.ok()) return Fail(x.error());
+  if (!y.ok()) return Fail(y.error());
+  QueuePointer(code, static_cast<float>(x.value()), static_cast<float>(y.value()));
+  return Ok();
+}
+
+Json Driver::Tap(const Json& cmd) {
+  auto name = OptString(cmd, "target", "");
+  if (!name.ok()) return Fail(name.error());
+  Engine& e = app_->engine();
+  GameObject* target = nullptr;
+  if (name.value() == "ClickDetector") {
+    if (ClickDetector* c = e.FindObjectOfType<ClickDetector>()) target = &c->gameObject();
+  }
+  if (!target && e.scene()) target = e.scene()->Find(name.value());
+  if (!target) return Fail("nothing in the scene is called '" + name.value() + "'");
+  Vec3 centre = target->position();
+  if (const BoxCollider2D* hit = target->GetComponent<BoxCollider2D>()) {
+    const Vec3 s = target->lossyScale();
+    centre = {centre.x + hit->offset.x * std::fabs(s.x), centre.y + hit->offset.y * std::fabs(s.y), centre.z};
+  }
+  QueuePointer(0, centre.x, centre.y);
+  Frames(1);
+  QueuePointer(2, centre.x, centre.y);
+  Frames(1);
+  return Ok();
+}
+
+Json Driver::Settle(const Json& cmd) {
+  auto timeout = OptNumber(cmd, "timeout", kDefaultSettleTimeout);
+  if (!timeout.ok()) return Fail(timeout.error());
+  if (timeout.value() < 0 || timeout.value() > kLongestAdvance) return Fail("timeout must be between 0 and 10800");
+  const int limit = SecondsToFrames(timeout.value());
+  int frames = 0;
+  while (!BoardIdle() && frames < limit) {
+    Frames(1);
+    ++frames;
+  }
+  Json r = Ok();
+  r["idle"] = BoardIdle();
+  r["seconds"] = static_cast<double>(frames) / kFramesPerSecond;
+  return r;
+}
+
+Json Driver::State() {
+  GameApp& app = RequireApp();
+  const Player& p = *app.game().player;
+  Json r = Ok();
+  r["scene"] = app.engine().scene() ? app.engine().scene()->name() : "";
+  r["mode"] = ModeName(session_->mode);
+
+  std::vector<const GameObject*> rows;
+  for (const auto& row : p.map->children())
+    if (!row->destroyRequested()) rows.push_back(row.get());
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->position().y < b->position().y; });
+  Json jrows = Json::array();
+  for (const GameObject* row : rows) {
+    std::vector<const GameObject*> blocks;
+    for (const auto& b : row->children())
+      if (b->GetComponent<Shape>() && !b->destroyRequested()) blocks.push_back(b.get());
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->position().x < b->position().x; });
+    Json jr = Json::array();
+    for (const GameObject* b : blocks) {
+      const Shape* s = b->GetComponent<Shape>();
+      const GameObject* gift = b->FindChild("gift");
+      jr.push_back(Json{{"x", RoundHalfEven(b->position().x)},
+                        {"len", s->len},
+                        {"color", ShapeColorName(s->color)},
+                        {"gift", s->color != ShapeColor::Flash && gift && gift->activeSelf()}});
+    }
+    jrows.push_back(std::move(jr));
+  }
+  r["rows"] = std::move(jrows);
+  r["nexrow"] = p.nexrow;
+
+  std::vector<const GameObject*> tips;
+  for (const auto& t : p.TipsRow->children())
+    if (!t->destroyRequested()) tips.push_back(t.get());
+  std::stable_sort(tips.begin(), tips.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->position().x < b->position().x; });
+  Json preview = Json::array();
+  for (const GameObject* t : tips)
+    preview.push_back(Json{{"x", RoundHalfEven(t->position().x)}, {"len", RoundHalfEven(t->localScale().x)}});
+  r["preview"] = std::move(preview);
+
+  r["totalscore"] = p.totalscore;
+  r["level"] = p.level;
+  r["cancelLine"] = p.cancelLine;
+  r["baselevelscore"] = p.baselevelscore;
+  r["MinRows"] = p.MinRows;
+  r["movenotcancelblock"] = p.movenotcancelblock;
+  r["comboCount"] = p.comboCount;
+  r["shapeCount"] = p.shapeCount;
+  r["gameOverCount"] = p.gameOverCount;
+  r["gameisPlaying"] = p.gameisPlaying;
+  r["isGameOver"] = p.isGameOver;
+  r["isNeedtutorial"] = p.isNeedtutorial;
+  if (p.powerPool) r["power"] = p.powerPool->power;
+  if (session_->mode == Mode::Move && p.moveManager) {
+    r["move"] = p.moveManager->move;
+    r["moveLimit"] = p.moveManager->moveLimit;
+  }
+  if (session_->mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
+  return r;
+}
+
+Json Driver::Prefs() {
+  Json all = Json::object();
+  for (const auto& e : session_->prefs.All()) {
+    if (e.isInt)
+      all[e.key] = e.intValue;
+    else
+      all[e.key] = e.stringValue;
+  }
+  Json r = Ok();
+  r["prefs"] = std::move(all);
+  return r;
+}
+
+Json Driver::RestartApp() {
+  // Like a killed process: nothing is written on the way out, and the clock goes on.
+  app_.reset();
+  Boot();
+  return Ok();
+}
+
+Json Driver::LogLines() {
+  Json lines = Json::array();
+  for (const auto& l : log_.Drain()) lines.push_back(Json{{"error", l.error}, {"text", l.text}});
+  Json r = Ok();
+  r["lines"] = std::move(lines);
+  return r;
+}
+
+Json Driver::Events() {
+  Session& s = *session_;
+  Json sounds = Json::array();
+  const auto& played = s.sound.played();
+  for (std::size_t i = s.soundsSeen; i < played.size(); ++i) sounds.push_back(played[i].second);
+  s.soundsSeen = played.size();
+  Json haptics = Json::array();
+  const auto& hs = s.haptics.events();
+  for (std::size_t i = s.hapticsSeen; i < hs.size(); ++i) haptics.push_back(hs[i]);
+  s.hapticsSeen = hs.size();
+  Json notices = Json::array();
+  if (const ClassicUiController* ui = app_->game().ui) {
+    for (std::size_t i = s.noticesSeen; i < ui->notices.size(); ++i) notices.push_back(ui->notices[i]);
+    s.noticesSeen = ui->notices.size();
+  }
+  Json r = Ok();
+  r["sounds"] = std::move(sounds);
+  r["haptics"] = std::move(haptics);
+  r["notices"] = std::move(notices);
+  return r;
+}
+
+}  // namespace qf

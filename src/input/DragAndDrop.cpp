@@ -1,0 +1,143 @@
+#include "input/DragAndDrop.h"
+
+#include <algorithm>
+
+#include "board/Player.h"
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+#include "input/MoveManager.h"
+#include "input/Shape.h"
+
+namespace qf {
+
+namespace {
+constexpr double kHandOffSeconds = 0.12;
+}
+
+void DragAndDrop::Start() {
+  player = engine().FindObjectOfType<Player>();
+  const Settings* s = MasterManager::Settings();
+  if (player && s && s->mode == Mode::Move) _moveManager = player->moveManager;
+}
+
+void DragAndDrop::SetTarget() { targetXs = player->GetAvailableXs(&gameObject()); }
+
+std::vector<int> DragAndDrop::GetTargetXsExtend() const {
+  std::vector<int> ext = targetXs;
+  ext.push_back(static_cast<int>(originPosX));  // truncated toward zero
+  return ext;
+}
+
+float DragAndDrop::PointerX() const { return engine().input().PointerWorld().x; }
+
+bool DragAndDrop::HandOffPending() const { return engine().scheduler().RoutineCount(id()) > 0; }
+
+bool DragAndDrop::AnyHandOffPending() const {
+  for (const DragAndDrop* d : engine().FindObjectsOfType<DragAndDrop>())
+    if (d->HandOffPending()) return true;
+  return false;
+}
+
+void DragAndDrop::OnPointerDown() {
+  if (!player || player->isGameOver) return;
+  GameObject& block = gameObject();
+  if (player->isNeedtutorial) {
+    const float s = block.localScale().z;
+    if (s != -1.f && s != static_cast<float>(-player->guidsteps)) return;
+  }
+  // Armed props take the press here once the props exist; until then every press is a drag.
+  originPosX = block.position().x;
+  if (player->gameisPlaying || !engine().input().GetMouseButtonDown()) return;
+  // Between a committed move and the start of its turn the board is not busy yet; a second
+  // drag then would start a turn on a board that is about to change under it.
+  if (AnyHandOffPending()) return;
+  SetTarget();
+  if (targetXs.empty()) return;
+
+  const Vec2 pointer = engine().input().PointerWorld();
+  const Vec3 pos = block.position();
+  positonDiff = {pointer.x - pos.x, pointer.y - pos.y};
+
+  const Shape* shape = block.GetComponent<Shape>();
+  const BlockTheme& theme = player->blockTheme;
+  const std::vector<GameObject*>* shadows = nullptr;
+  switch (shape->color) {
+    case ShapeColor::Green: shadows = &theme.greenShadows; break;
+    case ShapeColor::Yellow: shadows = &theme.yellowShadows; break;
+    case ShapeColor::Blue: shadows = &theme.blueShadows; break;
+    case ShapeColor::Pink: shadows = &theme.pinkShadows; break;
+    case ShapeColor::Red: shadows = &theme.redShadows; break;
+    case ShapeColor::Flash: shadows = &theme.flashShadows; break;
+  }
+  const float half = static_cast<float>(shape->len) * 0.5f;
+  if (shadows && shape->len >= 1 && static_cast<std::size_t>(shape->len) <= shadows->size()) {
+    _blockshadows = engine().Instantiate(*(*shadows)[static_cast<std::size_t>(shape->len - 1)]);
+    const float rowY = block.parent() ? block.parent()->position().y : pos.y;
+    _blockshadows->SetPosition({pos.x + half, rowY + 0.5f, 0});
+    _blockshadows->SetActive(true);
+  }
+  if (GameObject* bar = player->baitiao) {
+    bar->SetPosition({pos.x + half, bar->position().y, 0});
+    bar->SetLocalScale({static_cast<float>(shape->len), 10.5f, 0});
+    bar->SetActive(true);
+  }
+  isHold = true;
+}
+
+void DragAndDrop::Update() {
+  if (!isHold || !player || player->gameisPlaying) return;
+  const std::vector<int> ext = GetTargetXsExtend();
+  const auto [lo, hi] = std::minmax_element(ext.begin(), ext.end());
+  const float x = std::clamp(PointerX() - positonDiff.x, static_cast<float>(*lo), static_cast<float>(*hi));
+  GameObject& block = gameObject();
+  block.SetPosition({x, block.position().y, 0});
+  if (GameObject* bar = player->baitiao) {
+    const float half = static_cast<float>(block.GetComponent<Shape>()->len) * 0.5f;
+    bar->SetPosition({x + half, bar->position().y, 0});
+  }
+}
+
+void DragAndDrop::OnPointerUp() {
+  if (!player || player->gameisPlaying || !isHold) return;
+  if (player->baitiao) player->baitiao->SetActive(false);
+  if (_blockshadows) engine().Destroy(_blockshadows);
+  _blockshadows = nullptr;
+  isHold = false;
+
+  GameObject& block = gameObject();
+  const float y = block.position().y;
+  const int origin = static_cast<int>(originPosX);
+  int t = RoundHalfEven(PointerX() - positonDiff.x);
+  if (std::find(targetXs.begin(), targetXs.end(), t) == targetXs.end()) {
+    const std::vector<int> ext = GetTargetXsExtend();
+    const auto [lo, hi] = std::minmax_element(ext.begin(), ext.end());
+    t = std::clamp(t, *lo, *hi);
+    if (t == origin) {
+      block.SetPosition({static_cast<float>(t), y, 0});
+      return;
+    }
+  }
+  if (player->isNeedtutorial) {
+    const float mark = block.localScale().z;
+    if ((mark == -1.f && t != 1) || (mark == -4.f && t != 6)) {
+      block.SetPosition({static_cast<float>(origin), y, 0});
+      return;
+    }
+  }
+  block.SetPosition({static_cast<float>(t), y, 0});
+  StartCoroutine(PlayGame());
+  if (_moveManager) _moveManager->Move();
+  player->DisAppearTtorial();
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("下落1");
+}
+
+Routine DragAndDrop::PlayGame() {
+  co_await Wait(kHandOffSeconds);
+  if (Player* p = engine().FindObjectOfType<Player>()) p->playgame(true);
+}
+
+void DragAndDrop::OnDestroy() {
+  if (_blockshadows) engine().Destroy(_blockshadows);
+}
+
+}  // namespace qf

@@ -1,0 +1,33 @@
+#include "props/ClickDetector.h"
+
+#include "board/Player.h"
+#include "board/PowerPool.h"
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+
+namespace qf {
+
+namespace {
+constexpr double kThunderSeconds = 2.5;
+}
+
+void ClickDetector::OnPointerDown() {
+  if (!powerPool || !player) return;
+  if (powerPool->power < powerPool->totalPower || player->gameisPlaying) return;
+  if (clickTurial) clickTurial->SetActive(false);
+  if (effect) effect->SetActive(true);
+  powerPool->Reset();
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("惊雷");
+  // The board is busy from the tap on: a move made during the thunder would still be falling
+  // when the clearing takes its rows away. The clearing's own settling gives the input back.
+  player->gameisPlaying = true;
+  StartCoroutine(Thunder());
+}
+
+Routine ClickDetector::Thunder() {
+  co_await Wait(kThunderSeconds);
+  player->Boom();
+  if (effect) effect->SetActive(false);
+}
+
+}  // namespace qf

@@ -1,0 +1,46 @@
+#include "scenes/GameApp.h"
+
+#include "data/ContentPath.h"
+
+namespace qf {
+
+GameConfig LoadGameConfig(Log& log) {
+  auto loaded = GameConfig::Load(ContentPath("config.json"));
+  if (loaded.ok()) return loaded.value();
+  log.Error("config.json unusable, using built-in values: " + loaded.error());
+  return GameConfig::Defaults();
+}
+
+GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
+    : log_(log), engine_(clock, log) {
+  SingletonScriptable<MasterManager>::SetLog(&log);
+  registry_ = std::make_unique<MasterManager>(prefs, log, platform, config);
+  engine_.SetScreenSize(platform.device.ScreenWidth(), platform.device.ScreenHeight());
+  auto board = BoardConfig::FromJson(config.board);
+  if (board.ok())
+    boardConfig_ = board.value();
+  else
+    log.Error("board settings unusable, using built-in values: " + board.error());
+}
+
+GameApp::~GameApp() {
+  // The scene goes before the registry its components report to.
+  engine_.LoadScene("ended");
+  registry_.reset();
+}
+
+void GameApp::LoadStartup() {
+  registry_->settings->LoadSettings();
+  registry_->appsflyerManager->Init();
+  registry_->textRepo->LoadLanguageTable();
+  registry_->inventory->LoadData();
+}
+
+void GameApp::EnterGame(Mode mode) {
+  registry_->settings->mode = mode;
+  game_ = BuildGameScene(engine_, mode, boardConfig_);
+}
+
+void GameApp::StartRound() { qf::StartRound(game_); }
+
+}  // namespace qf

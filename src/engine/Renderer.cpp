@@ -1,0 +1,25 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+
+namespace qf {
+
+Vec2 RenderContext::WorldToScreen(Vec2 world) const { return camera ? camera->WorldToScreen(world) : world; }
+
+float RenderContext::PixelsPerUnit() const { return camera ? camera->PixelsPerUnit() : 1.f; }
+
+void BuildDrawList(const Scene& scene, const RenderContext& ctx, DrawList& out) {
+  std::vector<const Renderer*> renderers;
+  for (const Renderer* r : scene.FindObjectsOfType<Renderer>())
+    if (r->isActiveAndEnabled()) renderers.push_back(r);
+  std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->layer != b->layer) return a->layer < b->layer;
+    return a->order < b->order;
+  });
+  for (const Renderer* r : renderers) r->Emit(out, ctx);
+}
+
+}  // namespace qf

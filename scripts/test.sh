@@ -13,5 +13,5 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON \
   -DQF_BUILD_BENCH=OFF -DQF_BUILD_APP=OFF
 cmake --build "$root/build-asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"

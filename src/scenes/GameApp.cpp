@@ -12,7 +12,7 @@ GameConfig LoadGameConfig(Log& log) {
 }
 
 GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
-    : log_(log), engine_(clock, log) {
+    : engine_(clock, log) {
   SingletonScriptable<MasterManager>::SetLog(&log);
   registry_ = std::make_unique<MasterManager>(prefs, log, platform, config);
   engine_.SetScreenSize(platform.device.ScreenWidth(), platform.device.ScreenHeight());
@@ -27,6 +27,8 @@ GameApp::~GameApp() {
   // The scene goes before the registry its components report to.
   engine_.LoadScene("ended");
   registry_.reset();
+  // The log belongs to the front end and may go before the next lookup would use it.
+  SingletonScriptable<MasterManager>::SetLog(nullptr);
 }
 
 void GameApp::LoadStartup() {

@@ -33,7 +33,6 @@ class GameApp {
   const BoardConfig& boardConfig() const { return boardConfig_; }
 
  private:
-  Log& log_;
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;
   BoardConfig boardConfig_;

@@ -1,0 +1,55 @@
+#pragma once
+// The game's authored numbers and names, read once at start-up from content/config.json: one
+// member per service or component. Defaults() holds the same values as the shipped file so a
+// missing or broken file still gives a playable game (the caller logs why it fell back).
+#include <string>
+#include <string_view>
+
+#include "data/Mode.h"
+#include "engine/Json.h"
+#include "engine/Result.h"
+
+namespace qf {
+
+struct GameConfig {
+  // What a new player starts with, and the diamond price of a pack of three of each prop.
+  struct InventoryConfig {
+    int diamond = 30;
+    int flash = 3;
+    int sameColor = 3;
+    int hammer = 3;
+    int flashPrice = 20;
+    int sameColorPrice = 20;
+    int hammerPrice = 20;
+    bool operator==(const InventoryConfig&) const = default;
+  };
+  struct SettingsConfig {
+    Mode initialMode = Mode::Classic;  // the mode each run starts in (written as its integer)
+    bool operator==(const SettingsConfig&) const = default;
+  };
+  struct SoundConfig {
+    std::string databaseName = "Effects";  // sound effects
+    std::string bgmDatabase = "BGM";       // background music
+    bool operator==(const SoundConfig&) const = default;
+  };
+  struct AttributionConfig {
+    // Issued per account and set per build; never written in code or logged.
+    std::string devKey;
+    bool operator==(const AttributionConfig&) const = default;
+  };
+
+  InventoryConfig inventory;
+  SettingsConfig settings;
+  SoundConfig sound;
+  AttributionConfig attribution;
+  // The board's own values, read by the board code itself; an object.
+  Json board = Json::object();
+
+  static GameConfig Defaults() { return GameConfig{}; }
+  // Every member of the typed sections must be present with its type; counts and prices are
+  // never negative; "board" must be an object. Members not known here are ignored.
+  static Result<GameConfig> Parse(std::string_view text);
+  static Result<GameConfig> Load(const std::string& path);
+};
+
+}  // namespace qf

@@ -1,0 +1,129 @@
+#include "data/Inventory.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace qf {
+namespace {
+
+// Scores, coins and counts only grow over a player's life; at the int32 edge they stop there
+// instead of wrapping round to a negative balance.
+int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+}  // namespace
+
+Inventory::Inventory(PreferenceStore& prefs, const Settings& settings, const GameConfig::InventoryConfig& config)
+    : diamond(config.diamond),
+      flash(config.flash),
+      sameColor(config.sameColor),
+      hammer(config.hammer),
+      flashPrice(config.flashPrice),
+      sameColorPrice(config.sameColorPrice),
+      hammerPrice(config.hammerPrice),
+      prefs_(prefs),
+      settings_(settings) {}
+
+void Inventory::LoadData() {
+  bestScore = prefs_.GetInt("bestScore", 0);
+  bestScoreR = prefs_.GetInt("bestScoreR", 0);
+  bestScoreM = prefs_.GetInt("bestScoreM", 0);
+  highestLevel = prefs_.GetInt("highestLevel", 0);
+  highestLevelR = prefs_.GetInt("highestLevelR", 0);
+  highestLevelM = prefs_.GetInt("highestLevelM", 0);
+  coins = prefs_.GetInt("coins", 0);
+  // A new player has nothing stored yet and keeps the configured starting amounts; once stored,
+  // the player's own balance wins over any later change of the configuration.
+  diamond = prefs_.GetInt("diamond", diamond);
+  flash = prefs_.GetInt("flash", flash);
+  sameColor = prefs_.GetInt("sameColor", sameColor);
+  hammer = prefs_.GetInt("hammer", hammer);
+  classicModeTimes = prefs_.GetInt("classicModeTimes", 0);
+  isOpenedLeaderBoard = prefs_.GetBool("isOpenedLeaderBoard", false);
+  // The task service would be looked up here and kept in _taskManager; there is none yet.
+}
+
+void Inventory::SaveData() {
+  prefs_.SetInt("bestScore", bestScore);
+  prefs_.SetInt("bestScoreR", bestScoreR);
+  prefs_.SetInt("bestScoreM", bestScoreM);
+  prefs_.SetInt("highestLevel", highestLevel);
+  prefs_.SetInt("highestLevelR", highestLevelR);
+  prefs_.SetInt("highestLevelM", highestLevelM);
+  prefs_.SetInt("coins", coins);
+  prefs_.SetInt("diamond", diamond);
+  prefs_.SetInt("flash", flash);
+  prefs_.SetInt("sameColor", sameColor);
+  prefs_.SetInt("hammer", hammer);
+  prefs_.SetInt("classicModeTimes", classicModeTimes);
+  prefs_.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
+}
+
+void Inventory::UpdateBestScore(int currentScore) {
+  coins = SaturatingAdd(coins, currentScore);
+
+  struct ModeRecord {
+    Mode mode;
+    std::string_view scoreReached;
+    int Inventory::*best;
+    std::string_view newRecord;
+  };
+  static constexpr ModeRecord kRecords[] = {
+      {Mode::Classic, "CScoreReached", &Inventory::bestScore, "CNewRecord"},
+      {Mode::Rush, "RScoreReached", &Inventory::bestScoreR, "RNewRecord"},
+      {Mode::Move, "MScoreReached", &Inventory::bestScoreM, "MNewRecord"},
+  };
+  for (const ModeRecord& r : kRecords) {
+    if (r.mode != settings_.mode) continue;
+    ReportToTasks(r.scoreReached, currentScore);
+    if (this->*r.best < currentScore) {
+      this->*r.best = currentScore;
+      ReportToTasks(r.newRecord, currentScore);
+    }
+  }
+  SaveData();
+}
+
+void Inventory::UpdateHighestLevel(int currentLevel) {
+  if (highestLevel < currentLevel) highestLevel = currentLevel;
+  SaveData();
+}
+
+void Inventory::PlayClassicCount() {
+  classicModeTimes = SaturatingAdd(classicModeTimes, 1);
+  SaveData();
+}
+
+void Inventory::BuyFlash() { BuyPack(flash, flashPrice, "FHLGot"); }
+void Inventory::BuySameColor() { BuyPack(sameColor, sameColorPrice, "HTLGot"); }
+void Inventory::BuyHammer() { BuyPack(hammer, hammerPrice, "HJQGot"); }
+
+void Inventory::BuyPack(int& count, int price, std::string_view taskType) {
+  constexpr int kPackSize = 3;
+  count = SaturatingAdd(count, kPackSize);
+  diamond = SaturatingAdd(diamond, -price);
+  ReportToTasks(taskType, kPackSize);
+  SaveData();
+}
+
+void Inventory::UpgrateLeaderBoard() {
+  // Nothing to submit to: the leaderboard service (the platform's game-services sign-in and
+  // score submission with its three board ids) is not part of the game yet. Once it is, this
+  // submits bestScore, bestScoreR and bestScoreM to the Classic, Rush and Move boards in that
+  // order, each completion logging "Score Reported........!".
+}
+
+void Inventory::ReportToTasks(std::string_view /*taskType*/, int /*value*/) {
+  // Every progress report of the inventory comes through here: the report type (one of
+  // CScoreReached, CNewRecord, RScoreReached, RNewRecord, MScoreReached, MNewRecord, FHLGot,
+  // HTLGot, HJQGot) and its value. The task service that receives them does not exist yet, so
+  // _taskManager is always null and nothing is sent. When it exists, LoadData finds it and this
+  // becomes _taskManager->Achieve(type, value).
+  if (_taskManager == nullptr) return;
+}
+
+}  // namespace qf

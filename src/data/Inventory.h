@@ -1,0 +1,70 @@
+#pragma once
+// The numbers that outlive a round: coins, diamonds, the three prop counts, best scores,
+// the highest level and the count of rounds started. Each operation that changes a field
+// writes all of them back at once (SaveData).
+#include <string_view>
+
+#include "data/GameConfig.h"
+#include "data/Settings.h"
+#include "platform/PreferenceStore.h"
+
+namespace qf {
+
+class TaskManager;
+
+class Inventory {
+ public:
+  // `config` gives the starting amounts of a new player and the prices; `settings` gives the
+  // mode of the round whose end is being recorded.
+  Inventory(PreferenceStore& prefs, const Settings& settings, const GameConfig::InventoryConfig& config);
+
+  int bestScore = 0;   // Classic
+  int bestScoreR = 0;  // Rush
+  int bestScoreM = 0;  // Move
+  int highestLevel = 0;
+  int highestLevelR = 0;  // stored and loaded; nothing raises it
+  int highestLevelM = 0;  // stored and loaded; nothing raises it
+  int coins = 0;
+  int diamond;
+  int flash;      // FengHuoLun
+  int sameColor;  // HunTianLing
+  int hammer;     // HuoJianQiang
+  int classicModeTimes = 0;  // rounds started, in any mode
+  int flashPrice;            // diamonds for three FengHuoLun; configured, never stored
+  int sameColorPrice;
+  int hammerPrice;
+  bool isOpenedLeaderBoard = false;  // stored and loaded; nothing sets it
+
+  // Reads every stored field; absent keys keep a new player's values (the configured
+  // starting amounts for diamonds and props, 0 for the rest).
+  void LoadData();
+  // Writes the thirteen stored fields.
+  void SaveData();
+
+  // The end of a round (and of each further end after a resurrection): the score adds to the
+  // coins and may become the best score of the current mode.
+  void UpdateBestScore(int currentScore);
+  // One highest level across all modes; it only ever rises.
+  void UpdateHighestLevel(int currentLevel);
+  void PlayClassicCount();
+
+  // A pack of three for the prop's price. The balance is the caller's to check first.
+  void BuyFlash();
+  void BuySameColor();
+  void BuyHammer();
+
+  // Submits the three best scores to the platform's leaderboards.
+  void UpgrateLeaderBoard();
+
+ private:
+  void BuyPack(int& count, int price, std::string_view taskType);
+  void ReportToTasks(std::string_view taskType, int value);
+
+  PreferenceStore& prefs_;
+  const Settings& settings_;
+  // The task service that receives progress reports. It is not part of the game yet, so this
+  // stays null; see ReportToTasks.
+  TaskManager* _taskManager = nullptr;
+};
+
+}  // namespace qf

@@ -11,7 +11,7 @@ Vec2 RenderContext::WorldToScreen(Vec2 world) const { return camera ? camera->Wo
 
 float RenderContext::PixelsPerUnit() const { return camera ? camera->PixelsPerUnit() : 1.f; }
 
-void BuildDrawList(const Scene& scene, const RenderContext& ctx, DrawList& out) {
+std::vector<const Renderer*> RenderersInDrawOrder(const Scene& scene) {
   std::vector<const Renderer*> renderers;
   for (const Renderer* r : scene.FindObjectsOfType<Renderer>())
     if (r->isActiveAndEnabled()) renderers.push_back(r);
@@ -19,7 +19,11 @@ void BuildDrawList(const Scene& scene, const RenderContext& ctx, DrawList& out) 
     if (a->layer != b->layer) return a->layer < b->layer;
     return a->order < b->order;
   });
-  for (const Renderer* r : renderers) r->Emit(out, ctx);
+  return renderers;
+}
+
+void BuildDrawList(const Scene& scene, const RenderContext& ctx, DrawList& out) {
+  for (const Renderer* r : RenderersInDrawOrder(scene)) r->Emit(out, ctx);
 }
 
 }  // namespace qf

@@ -3,6 +3,8 @@
 // gathers the live renderers, orders them by layer and then by order (stable, so hierarchy order
 // breaks ties) and lets each emit its commands. World renderers place themselves through the
 // camera; interface renderers through the canvas.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 
@@ -38,6 +40,10 @@ class RendererT : public Renderer {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
 };
+
+// The scene's live renderers in the order they are drawn (layer, then order, then hierarchy),
+// back to front. The interface's pointer dispatch walks the same order from the front.
+std::vector<const Renderer*> RenderersInDrawOrder(const Scene& scene);
 
 // The scene's draw list for this frame. `canvasScale` comes from the scene's canvas scaler.
 void BuildDrawList(const Scene& scene, const RenderContext& ctx, DrawList& out);

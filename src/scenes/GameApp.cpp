@@ -1,6 +1,7 @@
 #include "scenes/GameApp.h"
 
 #include "data/ContentPath.h"
+#include "ui/ClassicUiController.h"
 
 namespace qf {
 
@@ -12,7 +13,7 @@ GameConfig LoadGameConfig(Log& log) {
 }
 
 GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
-    : engine_(clock, log) {
+    : platform_(platform), bgmDatabase_(config.sound.bgmDatabase), engine_(clock, log) {
   SingletonScriptable<MasterManager>::SetLog(&log);
   registry_ = std::make_unique<MasterManager>(prefs, log, platform, config);
   engine_.SetScreenSize(platform.device.ScreenWidth(), platform.device.ScreenHeight());
@@ -41,6 +42,9 @@ void GameApp::LoadStartup() {
 void GameApp::EnterGame(Mode mode) {
   registry_->settings->mode = mode;
   game_ = BuildGameScene(engine_, mode, boardConfig_);
+  // The music goes straight to the named-sound facility, past the effects' sound manager.
+  game_.ui->bgmSink = &platform_.sound;
+  game_.ui->bgmDatabase = bgmDatabase_;
 }
 
 void GameApp::StartRound() { qf::StartRound(game_); }

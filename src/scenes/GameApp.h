@@ -33,6 +33,8 @@ class GameApp {
   const BoardConfig& boardConfig() const { return boardConfig_; }
 
  private:
+  Platform& platform_;
+  std::string bgmDatabase_;
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;
   BoardConfig boardConfig_;

@@ -14,6 +14,8 @@
 #include "input/TimerManager.h"
 #include "input/TutorialClick.h"
 #include "scenes/BlockTemplates.h"
+#include "scenes/look/BoardLook.h"
+#include "scenes/look/HudScene.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -151,6 +153,8 @@ GameSceneRefs BuildGameScene(Engine& engine, Mode mode, const BoardConfig& confi
   power.player = &player;
   timer.player = &player;
   tap.player = &player;
+  DecorateBoardLook(refs, scene, mode);
+  BuildHud(refs, scene, mode);
   return refs;
 }
 

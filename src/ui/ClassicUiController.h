@@ -1,8 +1,12 @@
 #pragma once
-// The game screen's controller as the board sees it. It keeps what the head-up display shows
-// (score, level, multiplier, progress, the notices raised) so that the drawing and the headless
-// driver read one truth. The popups around the end of a round (results, resurrection offers,
-// the gift's video offer) are not built yet: their routines end at once and say so.
+// The game screen's controller: the head-up display (score, best score, level and its progress,
+// the multiplier badge, the diamond count, the prop buttons, the warning frame, the mouth that
+// eats the board) and the short notices (level up, new record, combo). The scene sets its
+// references; it also keeps what it last showed (shownScore ...) and every notice raised, so
+// the headless driver and the tests read the same truth the player sees.
+//
+// The round-end, resurrection and reward popups are not built yet: their routines record that
+// they were asked for and end at once.
 #include <string>
 #include <vector>
 
@@ -11,12 +15,55 @@
 namespace qf {
 
 class Animator;
+class GameObject;
+class NavigationGraph;
+class Player;
+class PropIndicator;
+class Slider;
+class SoundSink;
+class Text;
+class Toggle;
 
 class ClassicUiController : public ComponentT<ClassicUiController> {
  public:
+  // --- set in the scene, in the order the screen declares them ---
+  Text* levelText = nullptr;
+  GameObject* weight = nullptr;  // the multiplier badge; its child "Text" shows "x3"
+  Text* scoreText = nullptr;
+  Text* bestScoreText = nullptr;
+  Text* recordOverSettings = nullptr;  // the Classic best on the pause panel
+  Text* diamondText = nullptr;         // always a plain decimal: the count-up reads it back
+  PropIndicator* fengHuoLunProp = nullptr;
+  PropIndicator* hunTianLingProp = nullptr;
+  PropIndicator* huoJianQiangProp = nullptr;
+  GameObject* rvIcon = nullptr;
+  Slider* slider = nullptr;
+  GameObject* classicCanvas = nullptr;
+  GameObject* targetDiamond = nullptr;
+  GameObject* timmer = nullptr;      // the Rush timer widget
+  GameObject* moveWidget = nullptr;  // the Move counter widget
+  Animator* fengHuoLun = nullptr;
+  std::vector<GameObject*> fengHuoLunVFX;
+  Animator* hunTianLing = nullptr;
+  std::vector<GameObject*> hunTianLingVFX;
+  Animator* huoJianQiang = nullptr;
+  std::vector<GameObject*> huoJianQiangVFX;
+  Animator* mouse = nullptr;     // integer "MouseState": 1 open, 2 bite, 3 close
   Animator* mapFrame = nullptr;  // the board's frame: "turn red", "turn blue", "turn normal"
+  Animator* mapBg = nullptr;     // integer "level"
+  Toggle* bgmToggle = nullptr;
+  Toggle* audioEffectsToggle = nullptr;
+  Toggle* vibrationToggle = nullptr;
+  Player* _player = nullptr;
+  // The music is played straight through the named-sound facility, past the effects manager;
+  // the front end that owns the platform sets these two.
+  SoundSink* bgmSink = nullptr;
+  std::string bgmDatabase;
 
-  // What the HUD shows.
+  // --- found when the scene starts ---
+  NavigationGraph* _graphController = nullptr;
+
+  // --- what the HUD shows ---
   int shownScore = 0;
   int shownLevel = 1;
   int shownWeight = 1;
@@ -26,26 +73,59 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
   // Every notice raised, in order ("LevelUp:x 2", "ScoreTips:Combo x2", "RvPopup" ...).
   std::vector<std::string> notices;
 
-  void UpdateScore(int score) { shownScore = score; }
-  void UpdateLevel(int level) { shownLevel = level; }
-  void UpdateWeight(int weight) { shownWeight = weight; }
-  void SetLevelIndicator(float progress) { levelProgress = progress; }
-  // The prop buttons follow the highest level; they come with the prop manager.
-  void UpdatePropIndicators() {}
-  void ShowLevelUp(const std::string& text) { notices.push_back("LevelUp:" + text); }
-  void ShowScoreTips(const std::string& desc, const std::string& number) {
-    notices.push_back("ScoreTips:" + desc + " " + number);
-  }
-  void NewRecordNotice();
-  void MouseBite() { mouthOpen = true; }
-  void CloseMouse() { mouthOpen = false; }
-  bool IsFrameRed() const;
-  void ShowRvPopup() { notices.push_back("RvPopup"); }
+  void UpdateScore(int score);
+  void UpdateLevel(int level);
+  void UpdateWeight(int weight);
+  void SetLevelIndicator(float progress);
+  void UpdateDiamond();
+  void UpdatePropIndicators();
 
-  // Not built yet (they need the popup kit): each records that it was asked for and ends.
+  void ActivateFengHuoLun();
+  void ActivateHunTianLing();
+  void ActivateHuoJianQiang();
+  void DeactivateFengHuoLun();
+  void DeactivateHunTianLing();
+  void DeactivateHuoJianQiang();
+
+  void OpenMouse();
+  void MouseBite();
+  void CloseMouse();
+  bool IsFrameRed() const;
+
+  void ShowLevelUp(const std::string& text);
+  void NewRecordNotice();
+  void ShowScoreTips(const std::string& desc, const std::string& number);
+  void ShowRvButton();
+  void HideRvButton();
+  void StartBgm();
+  // The pause panel's switches follow the settings.
+  void InitSettingUi();
+
+  // Counts `text` up from `from` to `to` over about `totalTime` seconds, one step every 0.05 s;
+  // a target that is not above the start is shown at once.
+  Routine TextIncrease(Text* text, int from, int to, float totalTime, std::string prefix);
+
+  void ShowRvPopup() { notices.push_back("RvPopup"); }
+  // Not built yet (they need the round-end popups): each records that it was asked for and ends.
   Routine ShowGameOverUi();
   Routine ShowResurrectUsingRv();
   Routine ShowResurrectUsingDiamond(int price);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void ShowNotice(const std::string& popupName, const std::vector<std::string>& labels);
+  void SetPropActive(Animator* look, const std::vector<GameObject*>& vfx, bool active);
 };
+
+// The props open up as the player's highest level rises.
+inline constexpr int kFengHuoLunUnlockLevel = 3;
+inline constexpr int kHunTianLingUnlockLevel = 10;
+inline constexpr int kHuoJianQiangUnlockLevel = 20;
+
+// The count-up refreshes this often, whatever its length.
+inline constexpr double kTextIncreasePeriod = 0.05;
 
 }  // namespace qf

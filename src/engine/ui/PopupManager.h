@@ -1,0 +1,44 @@
+#pragma once
+// Fetches popups by name and runs the popup queue: a queued popup is shown when the queued one
+// before it has finished hiding. A popup whose own `queue` setting is off is shown at once
+// instead. Popups shown at once never wait and never hold the queue up.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace qf {
+
+class Popup;
+
+class PopupManager : public ComponentT<PopupManager> {
+ public:
+  Popup* GetPopup(const std::string& name) const;
+
+  void ShowAtOnce(Popup& popup);
+  // Queues the popup, or shows it at once when its queue setting says so or nothing queued
+  // is up. A popup already up from the queue or already waiting is not queued twice.
+  void Enqueue(Popup& popup);
+  // Forgets every popup still waiting; the one up stays.
+  void ClearQueue() { waiting_.clear(); }
+
+  Popup* current() const;  // the queued popup that is up, if any
+  std::vector<std::string> waitingNames() const;
+
+  // Called by a popup when it has finished hiding.
+  void OnPopupHidden(Popup& popup);
+
+ protected:
+  // A queued popup that went away without hiding (destroyed, switched off) must not block the
+  // queue for ever.
+  void Update() override;
+
+ private:
+  void ShowNext();
+  std::uint64_t current_ = 0;  // object id
+  std::deque<std::uint64_t> waiting_;
+};
+
+}  // namespace qf

@@ -1,0 +1,83 @@
+// The short notices over the board: the level-up banner, the new-record ribbon and the combo
+// word. They are popups that draw no backdrop and let presses through, so play never stops
+// for them, and they leave by themselves.
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/UiImage.h"
+#include "scenes/look/HudParts.h"
+
+namespace qf {
+
+namespace {
+
+constexpr double kScoreTipsSeconds = 1.0;
+constexpr double kLevelUpSeconds = 1.6;
+constexpr double kNewRecordSeconds = 1.6;
+
+// A full-screen popup layer holding one card at `position` (from the screen's centre).
+Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, double seconds) {
+  GameObject* layer = HudFill(canvas, name);
+  auto& popup = layer->AddComponent<Popup>();
+  popup.modal = false;
+  popup.queue = false;
+  popup.autoHideSeconds = seconds;
+  popup.card = HudRect(*layer, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+  layer->SetActive(false);
+  return popup;
+}
+
+Text& Line(Popup& popup, const char* name, Vec2 anchorMin, Vec2 anchorMax, float size, Color color) {
+  Text& t = HudText(*HudSpan(*popup.card, name, anchorMin, anchorMax), size, color, TextAlign::Center, true);
+  popup.labelSlots.push_back(&t);
+  return t;
+}
+
+void ScoreTips(GameObject& canvas) {
+  // Over the middle of the board, large: the combo word with its multiplier beneath.
+  Popup& p = Notice(canvas, "ScoreTips", {0, 80}, {900, 260}, kScoreTipsSeconds);
+  Line(p, "Desc", {0, 0.45f}, {1, 1}, 84, kHudGold).shadowColor = kHudShadow;
+  Line(p, "Number", {0, 0}, {1, 0.45f}, 64, kHudWhite).shadowColor = kHudShadow;
+}
+
+void LevelUp(GameObject& canvas) {
+  Popup& p = Notice(canvas, "Level Up", {0, 380}, {760, 230}, kLevelUpSeconds);
+  auto& banner = p.card->AddComponent<UiImage>();
+  banner.color = kHudAccent;
+  banner.radius = 48;
+  banner.outlineColor = Color{1, 1, 1, 0.35f};
+  banner.outlineWidth = 5;
+  Line(p, "Title", {0, 0.42f}, {1, 1}, 72, kHudWhite).shadowColor = kHudShadow;
+  Line(p, "Level", {0, 0.05f}, {1, 0.45f}, 48, kHudInk);
+}
+
+void NewRecord(GameObject& canvas) {
+  Popup& p = Notice(canvas, "NewRecord", {0, 565}, {600, 100}, kNewRecordSeconds);
+  auto& ribbon = p.card->AddComponent<UiImage>();
+  ribbon.color = kHudGold;
+  ribbon.radius = 50;
+  struct Star {
+    const char* name;
+    Vec2 anchor;
+    float x;
+  };
+  for (const Star s : {Star{"StarL", {0, 0.5f}, 50}, Star{"StarR", {1, 0.5f}, -50}}) {
+    auto& star = HudRect(*p.card, s.name, s.anchor, {0.5f, 0.5f}, {s.x, 0}, {56, 56})->AddComponent<UiImage>();
+    star.color = {0, 0, 0, 0};
+    star.symbol = Symbol::Star;
+    star.symbolInset = 0;
+    star.symbolColor = kHudInk;
+  }
+  Line(p, "Text", {0, 0}, {1, 1}, 52, kHudInk);
+}
+
+}  // namespace
+
+void BuildHudNotices(GameObject& canvas) {
+  ScoreTips(canvas);
+  LevelUp(canvas);
+  NewRecord(canvas);
+}
+
+}  // namespace qf

@@ -1,0 +1,43 @@
+#include "scenes/look/HudScene.h"
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InterfaceInput.h"
+#include "engine/ui/NavigationGraph.h"
+#include "engine/ui/PopupManager.h"
+#include "scenes/look/HudParts.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
+  ClassicUiController* ui = refs.ui;
+  if (!ui) {
+    scene.engine().log().Error("hud: the scene has no game-screen controller");
+    return;
+  }
+  GameObject& canvas = ui->gameObject();
+  canvas.AddComponent<CanvasScaler>();
+  canvas.AddComponent<PopupManager>();
+  ui->classicCanvas = &canvas;
+  ui->_player = refs.player;
+
+  // The screen's navigation; its nodes (pause, results, store) come with those screens.
+  canvas.CreateChild("Classic Node")->AddComponent<NavigationGraph>().graphName = "Classic Node";
+
+  // The animators whose integer parameters the controller sets: the mascot's "MouseState" and
+  // the board background's "level", for the board's pictures to read.
+  if (GameObject* frame = canvas.FindChild("mapFrame"))
+    ui->mouse = &frame->CreateChild("mouse")->AddComponent<Animator>();
+  if (refs.boardRoot) ui->mapBg = &refs.boardRoot->CreateChild("mapBg")->AddComponent<Animator>();
+
+  const HudPalette pal = HudPaletteOf(mode);
+  BuildHudTopBand(*ui, canvas, refs, pal);
+  BuildHudPropButtons(*ui, canvas, scene, pal);
+  BuildHudNotices(canvas);
+
+  InstallInterfaceInput(scene.engine());
+}
+
+}  // namespace qf

@@ -1,0 +1,79 @@
+// What the game screen does as it comes up: read the texts, pick the mode's widgets, fill the
+// HUD from the inventory and let the round begin.
+#include "board/Player.h"
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/NavigationGraph.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "platform/Platform.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+namespace {
+constexpr const char* kGraphName = "Classic Node";
+constexpr const char* kBgmSound = "Quillfall_BGM";
+constexpr double kBgmDelaySeconds = 1.0;
+}  // namespace
+
+void ClassicUiController::Awake() {
+  if (TextRepo* repo = MasterManager::TextRepo()) StartCoroutine(ReadLanguageConfig(*repo));
+}
+
+void ClassicUiController::Start() {
+  const Settings* settings = MasterManager::Settings();
+  const Inventory* inv = MasterManager::Inventory();
+  const Mode mode = settings ? settings->mode : Mode::Classic;
+
+  // Choosing the mode's widget belongs to the screen's creation, but our scene builder wires
+  // the widgets after the controller exists, so it happens here, still before the first frame.
+  if (timmer) timmer->SetActive(mode == Mode::Rush);
+  if (moveWidget) moveWidget->SetActive(mode == Mode::Move);
+
+  if (inv) {
+    const int best = mode == Mode::Rush ? inv->bestScoreR : mode == Mode::Move ? inv->bestScoreM : inv->bestScore;
+    if (bestScoreText) bestScoreText->text = std::to_string(best);
+    if (recordOverSettings) recordOverSettings->text = std::to_string(inv->bestScore);
+  }
+
+  if (const Scene* scene = gameObject().scene()) _graphController = FindNavigationGraph(*scene, kGraphName);
+  // The task service and the advert component are looked up here once they exist.
+
+  UpdateDiamond();
+  UpdatePropIndicators();
+  if (_player) UpdateScore(_player->totalscore);
+  InitSettingUi();
+  Invoke(
+      "StartBgm", [this] { StartBgm(); }, kBgmDelaySeconds);
+
+  AppsflyerManager* analytics = MasterManager::AppsflyerManager();
+  switch (mode) {
+    case Mode::Classic:
+      if (_player) _player->gameObject().SetActive(true);
+      if (analytics) analytics->LogEvent("Play_Classic");
+      break;
+    // Rush and Move begin once the player confirms the mode's rule popup; until that popup is
+    // built, StartRound of the game scene stands in for its confirmation.
+    case Mode::Rush:
+      if (analytics) analytics->LogEvent("Play_Rush");
+      break;
+    case Mode::Move:
+      if (analytics) analytics->LogEvent("Play_Move");
+      break;
+  }
+}
+
+void ClassicUiController::StartBgm() {
+  if (bgmSink && !bgmDatabase.empty()) bgmSink->Play(bgmDatabase, kBgmSound);
+}
+
+void ClassicUiController::InitSettingUi() {
+  const Settings* settings = MasterManager::Settings();
+  if (!settings) return;
+  if (bgmToggle) bgmToggle->SetIsOn(settings->turnOnBgm);
+  if (audioEffectsToggle) audioEffectsToggle->SetIsOn(settings->turnOnSoundEffects);
+  if (vibrationToggle) vibrationToggle->SetIsOn(settings->turnOnVibration);
+}
+
+}  // namespace qf

@@ -1,0 +1,39 @@
+#include "ui/PropIndicator.h"
+
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
+namespace qf {
+
+void PropIndicator::OnEnable() {
+  GameObject& self = gameObject();
+  if (GameObject* n = self.FindChild("Num")) numText = n->GetComponent<Text>();
+  plus = self.FindChild("Plus");
+  lockMask = self.FindChild("Lock");
+}
+
+void PropIndicator::Lock() {
+  if (lockMask) lockMask->SetActive(true);
+}
+
+void PropIndicator::UpdateIndicator(int num) {
+  if (lockMask) lockMask->SetActive(false);
+  if (num == 0) {
+    if (plus) plus->SetActive(true);
+    return;
+  }
+  if (plus) plus->SetActive(false);
+  if (numText) numText->text = std::to_string(num);
+}
+
+void PropIndicator::Unlock() {
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("解锁");
+  for (GameObject* vfx : {boomVFX, centerVFX}) {
+    if (!vfx) continue;
+    GameObject* made = engine().Instantiate(*vfx, &gameObject());
+    engine().Destroy(made, kPropUnlockVfxSeconds);
+  }
+}
+
+}  // namespace qf

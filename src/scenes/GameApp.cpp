@@ -1,6 +1,7 @@
 #include "scenes/GameApp.h"
 
 #include "data/ContentPath.h"
+#include "engine/ui/NavigationGraph.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -45,6 +46,13 @@ void GameApp::EnterGame(Mode mode) {
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
+  // Leaving the results page and restarting both lead to a new round of the same mode until
+  // the main menu exists to go back to.
+  if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), "Classic Node")) {
+    auto again = [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); };
+    graph->AddNode("Pause Sound Back", again);
+    graph->AddNode("Pause Sound Restart", again);
+  }
 }
 
 void GameApp::StartRound() { qf::StartRound(game_); }

@@ -124,19 +124,4 @@ void ClassicUiController::HideRvButton() {
   if (rvIcon) rvIcon->SetActive(false);
 }
 
-Routine ClassicUiController::ShowGameOverUi() {
-  notices.push_back("GameOverUi");
-  co_return;
-}
-
-Routine ClassicUiController::ShowResurrectUsingRv() {
-  notices.push_back("ResurrectUsingRv");
-  co_return;
-}
-
-Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
-  notices.push_back("ResurrectUsingDiamond:" + std::to_string(price));
-  co_return;
-}
-
 }  // namespace qf

@@ -14,6 +14,8 @@
 
 namespace qf {
 
+class Popup;
+
 class Animator;
 class GameObject;
 class NavigationGraph;
@@ -106,8 +108,11 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
   Routine TextIncrease(Text* text, int from, int to, float totalTime, std::string prefix);
 
   void ShowRvPopup() { notices.push_back("RvPopup"); }
-  // Not built yet (they need the round-end popups): each records that it was asked for and ends.
+  // The end of a round: rule card, resurrection offers, score banner and results page.
+  void ShowRulePopup();
   Routine ShowGameOverUi();
+  void ShowGameOverScoreText();
+  void ShowGameOverPopup();
   Routine ShowResurrectUsingRv();
   Routine ShowResurrectUsingDiamond(int price);
 
@@ -117,6 +122,8 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
 
  private:
   void ShowNotice(const std::string& popupName, const std::vector<std::string>& labels);
+  Popup* FindScreenPopup(const std::string& name) const;
+  void Queue(Popup& popup);
   void SetPropActive(Animator* look, const std::vector<GameObject*>& vfx, bool active);
 };
 

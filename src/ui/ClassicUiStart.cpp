@@ -53,13 +53,12 @@ void ClassicUiController::Start() {
       if (_player) _player->gameObject().SetActive(true);
       if (analytics) analytics->LogEvent("Play_Classic");
       break;
-    // Rush and Move begin once the player confirms the mode's rule popup; until that popup is
-    // built, StartRound of the game scene stands in for its confirmation.
+    // Rush and Move begin once the player confirms the mode's rule card (a driver may have
+    // started the round already, and then there is nothing to confirm).
     case Mode::Rush:
-      if (analytics) analytics->LogEvent("Play_Rush");
-      break;
     case Mode::Move:
-      if (analytics) analytics->LogEvent("Play_Move");
+      if (analytics) analytics->LogEvent(mode == Mode::Rush ? "Play_Rush" : "Play_Move");
+      if (_player && !_player->gameObject().activeSelf()) ShowRulePopup();
       break;
   }
 }

@@ -39,5 +39,6 @@ Text& HudText(GameObject& obj, float fontSize, Color color, TextAlign align, boo
 void BuildHudTopBand(ClassicUiController& ui, GameObject& canvas, const GameSceneRefs& refs, const HudPalette& pal);
 void BuildHudPropButtons(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
 void BuildHudNotices(GameObject& canvas);
+void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal);
 
 }  // namespace qf

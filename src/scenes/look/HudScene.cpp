@@ -36,6 +36,7 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   BuildHudTopBand(*ui, canvas, refs, pal);
   BuildHudPropButtons(*ui, canvas, scene, pal);
   BuildHudNotices(canvas);
+  BuildHudRoundEnd(canvas, pal);
 
   InstallInterfaceInput(scene.engine());
 }

@@ -1,0 +1,161 @@
+// The end of a round on the game screen: the rule card that starts Rush and Move, the
+// resurrection offer, and the score banner followed by the results page.
+#include <string>
+
+#include "board/Player.h"
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/NavigationGraph.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/PopupManager.h"
+#include "engine/ui/Text.h"
+#include "input/MoveManager.h"
+#include "input/TimerManager.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf {
+
+namespace {
+
+constexpr double kResurrectDelay = 1.5;
+constexpr double kGameOverDelay = 1.0;
+constexpr float kCoinCountSeconds = 1.0f;
+
+std::string Word(const char* label) {
+  const TextRepo* repo = MasterManager::TextRepo();
+  return repo ? repo->GetTextByLabel(label) : std::string("unset");
+}
+
+Mode CurrentMode() {
+  const Settings* s = MasterManager::Settings();
+  return s ? s->mode : Mode::Classic;
+}
+
+}  // namespace
+
+Popup* ClassicUiController::FindScreenPopup(const std::string& name) const {
+  const Scene* scene = gameObject().scene();
+  return scene ? FindPopup(*scene, name) : nullptr;
+}
+
+void ClassicUiController::Queue(Popup& popup) {
+  if (PopupManager* manager = gameObject().GetComponent<PopupManager>())
+    manager->Enqueue(popup);
+  else
+    popup.Show();
+}
+
+void ClassicUiController::ShowRulePopup() {
+  Popup* popup = FindScreenPopup(CurrentMode() == Mode::Rush ? "Rush Rule" : "Move Rule");
+  if (!popup) return;  // the board then stays inactive
+  popup->SetButtonHandler(0, [this, popup] {
+    if (_player) _player->gameObject().SetActive(true);
+    popup->Hide();
+  });
+  popup->Show();
+}
+
+Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
+  notices.push_back("ResurrectUsingDiamond:" + std::to_string(price));
+  co_await Wait(kResurrectDelay);
+  Popup* popup = FindScreenPopup("Diamond Resurrect Popup");
+  if (!popup || !_player) co_return;
+  popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x " + std::to_string(price)});
+  popup->SetButtonHandler(0, [this, popup] {
+    // Declining must take the offer away, or the results queued behind it would never show.
+    popup->Hide();
+    StartCoroutine(ShowGameOverUi());
+  });
+  popup->SetButtonHandler(1, [this, popup, price] {
+    Inventory* inv = MasterManager::Inventory();
+    if (!inv) return;
+    if (inv->diamond < price) {
+      popup->Hide();
+      if (_graphController) _graphController->GoTo("Store UI");
+      return;
+    }
+    if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent("Relive_Diamond");
+    inv->diamond -= price;
+    inv->SaveData();
+    UpdateDiamond();
+    popup->Hide();
+    if (_player) _player->reActiveGame();
+  });
+  Queue(*popup);
+}
+
+Routine ClassicUiController::ShowResurrectUsingRv() {
+  notices.push_back("ResurrectUsingRv");
+  engine().log().Info("----------------ShowResurrectUsingRv");
+  co_await Wait(kResurrectDelay);
+  // The video offer needs the advert network, which is not connected yet; without its popup
+  // nothing is shown, as with any popup the scene lacks.
+  Popup* popup = FindScreenPopup("Rv Resurrect Popup");
+  if (!popup || !_player) co_return;
+  popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x 1"});
+  popup->SetButtonHandler(0, [this, popup] {
+    popup->Hide();
+    StartCoroutine(ShowGameOverUi());
+  });
+  Queue(*popup);
+}
+
+Routine ClassicUiController::ShowGameOverUi() {
+  notices.push_back("GameOverUi");
+  co_await Wait(kGameOverDelay);
+  // Each mode's round also counts towards the tasks once the task service exists.
+  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) {
+    switch (CurrentMode()) {
+      case Mode::Classic: a->LogEvent("End_Classic"); break;
+      case Mode::Rush: a->LogEvent("End_Rush"); break;
+      case Mode::Move: a->LogEvent("End_Move"); break;
+    }
+  }
+  engine().log().Info("------------Show Game over UI-----------------");
+  ShowGameOverScoreText();
+  ShowGameOverPopup();
+  if (Inventory* inv = MasterManager::Inventory()) inv->SaveData();
+}
+
+void ClassicUiController::ShowGameOverScoreText() {
+  Popup* popup = FindScreenPopup("Game Over Text");
+  if (!popup || !_player) return;
+  popup->SetLabels({std::to_string(_player->totalscore)});
+  Queue(*popup);
+}
+
+void ClassicUiController::ShowGameOverPopup() {
+  if (!_player) return;
+  const Mode mode = CurrentMode();
+  Popup* popup = FindScreenPopup(mode == Mode::Classic ? "Settlement" : "New Settlement");
+  if (!popup) return;
+  const Inventory* inv = MasterManager::Inventory();
+  const int score = _player->totalscore;
+  const int best = !inv ? 0 : mode == Mode::Rush ? inv->bestScoreR : mode == Mode::Move ? inv->bestScoreM : inv->bestScore;
+  auto pair = [](const char* label, const std::string& value) { return Word(label) + ": " + value; };
+  std::vector<std::string> labels = {std::to_string(score), pair("Best", std::to_string(best)),
+                                     pair("SettlementPage_Coins", std::to_string(score)),
+                                     pair("SettlementPage_Blocks", std::to_string(_player->shapeCount)),
+                                     pair("SettlementPage_Combo", std::to_string(_player->comboCount))};
+  if (mode == Mode::Rush) {
+    labels.push_back(Word("RushMode"));
+    labels.push_back(Word("RushStatic") + (_player->_timerManager ? _player->_timerManager->GetTimeUsed() : ""));
+  } else if (mode == Mode::Move) {
+    labels.push_back(Word("MoveMode"));
+    labels.push_back(Word("MoveStatic") + std::to_string(_player->moveManager ? _player->moveManager->move : 0));
+  }
+  popup->SetLabels(labels);
+  Text* coins = popup->labelSlots.size() > 2 ? popup->labelSlots[2] : nullptr;
+  popup->showStarted.Replace({[this] { CloseMouse(); },
+                              [this, coins, score] {
+                                StartCoroutine(TextIncrease(coins, 0, score, kCoinCountSeconds,
+                                                            Word("SettlementPage_Coins") + ": "));
+                              }});
+  popup->hideFinished.Replace({[this] {
+    // The interstitial advert is asked for here once the advert network is connected.
+    if (_graphController) _graphController->GoTo("Pause Sound Back");
+  }});
+  Queue(*popup);
+}
+
+}  // namespace qf

@@ -1,0 +1,175 @@
+#include "app/DesktopGame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/FontLocator.h"
+#include "app/Painter.h"
+#include "app/PointerMapper.h"
+#include "app/SdlHandles.h"
+#include "app/SdlSystem.h"
+#include "app/SilentSoundSink.h"
+#include "app/SystemLanguage.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RealClock.h"
+#include "scenes/FrameView.h"
+#include "scenes/GameApp.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kMinWindowW = 180, kMinWindowH = 320;
+
+std::string PreferenceFile() {
+  if (char* base = SDL_GetPrefPath("Quillfall", "Quillfall")) {
+    std::string path = std::string(base) + "prefs.sqlite";
+    SDL_free(base);
+    return path;
+  }
+  return DefaultPreferencePath() + "/prefs.sqlite";
+}
+
+// Without vsync the loop waits out the rest of a display refresh itself.
+class FramePacer {
+ public:
+  explicit FramePacer(int refreshHz) : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshHz > 0 ? refreshHz : 60))) {}
+  void Wait() {
+    const auto now = std::chrono::steady_clock::now();
+    next_ = next_ + period_ < now ? now : next_ + period_;
+    const auto ahead = next_ - now;
+    if (ahead > std::chrono::milliseconds(1))
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(ahead).count()));
+  }
+
+ private:
+  std::chrono::nanoseconds period_;
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
+struct Window {
+  WindowPtr window;
+  RendererPtr renderer;
+  bool vsync = false;
+};
+
+Result<Window> OpenWindow(const Options& o) {
+  Window w;
+  w.window.reset(SDL_CreateWindow("Quillfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!w.window) return Result<Window>::Fail(std::string("no window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(w.window.get(), kMinWindowW, kMinWindowH);
+  w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w.renderer.get(), &info) == 0) w.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(w.renderer.get(), SDL_BLENDMODE_BLEND);
+  return Result<Window>::Ok(std::move(w));
+}
+
+int RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  const auto launched = std::chrono::steady_clock::now();
+  Log log;
+  log.SetEcho([](const LogLine& l) { std::fprintf(stderr, "%s%s\n", l.error ? "error: " : "", l.text.c_str()); });
+
+  auto sdl = SdlSystem::Start(SdlSystem::Display::Window);
+  if (!sdl.ok()) {
+    log.Error(sdl.error());
+    return 1;
+  }
+  auto opened = OpenWindow(options);
+  if (!opened.ok()) {
+    log.Error(opened.error());
+    return 1;
+  }
+  Window& win = opened.value();
+
+  // The store and the platform outlive the app that writes into them.
+  auto prefs = SqlitePreferenceStore::Open(PreferenceFile(), log, SystemLocalNowTicks());
+  RealClock clock;
+  HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+  SilentSoundSink sound;
+  RecordingHaptics haptics;
+  RecordingAttribution attribution;
+  Platform platform{device, sound, haptics, attribution};
+  const GameConfig config = LoadGameConfig(log);
+  GameApp app(clock, *prefs, platform, log, config);
+  app.LoadStartup();
+  app.EnterGame(options.mode);
+  // Rush and Move wait for their rule card, which the game screen shows as it starts.
+
+  Painter painter(win.renderer.get(), FindGameFonts(), log);
+  PointerMapper pointer;
+  DrawList list;
+  FramePacer pacer(RefreshRate(win.window.get()));
+  Engine& engine = app.engine();
+
+  auto updateView = [&] {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(win.window.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(win.renderer.get(), &ow, &oh);
+    const Letterbox box = Letterbox::Fit(static_cast<float>(engine.screenWidth()),
+                                         static_cast<float>(engine.screenHeight()), static_cast<float>(ow),
+                                         static_cast<float>(oh));
+    pointer.SetView(box, ww, wh, ow, oh);
+  };
+
+  bool running = true, minimised = false;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter.DropTextures();
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
+      const bool stillMinimised = (SDL_GetWindowFlags(win.window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+      if (minimised && !stillMinimised && e.window.event != SDL_WINDOWEVENT_MINIMIZED) {
+        minimised = false;
+        // The time spent minimised is not game time.
+        clock.Resume();
+      }
+    }
+    if (auto p = pointer.Map(e)) engine.input().Queue(*p);
+  };
+
+  updateView();
+  clock.Resume();
+  bool first = true;
+  while (running) {
+    SDL_Event e;
+    if (minimised && SDL_WaitEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) handle(e);
+    if (!running) break;
+    if (minimised) continue;
+    updateView();
+    engine.RunFrame();
+    BuildFrameDrawList(engine, list);
+    painter.Paint(list, pointer.box());
+    SDL_RenderPresent(win.renderer.get());
+    if (first && options.firstFrameExit) {
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);
+      std::printf("first-frame %lld\n", static_cast<long long>(us.count()));
+      std::fflush(stdout);
+      break;
+    }
+    first = false;
+    if (!win.vsync) pacer.Wait();
+    // Every line has been echoed to stderr already; keeping them would grow without end.
+    log.Drain();
+  }
+  return 0;
+}
+
+}  // namespace qf

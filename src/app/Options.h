@@ -1,0 +1,30 @@
+#pragma once
+// The command line of `quillfall`.
+//   quillfall [--mode Classic|Rush|Move] [--size WxH]
+//   quillfall --screenshot FILE.png --seconds S [--mode M] [--size WxH] [--script FILE]
+//   quillfall --bench frame|startup|memory|all
+#include <string>
+
+#include "data/Mode.h"
+#include "engine/Result.h"
+
+namespace qf {
+
+struct Options {
+  enum class Run { Window, Screenshot, Bench, Help };
+  Run run = Run::Window;
+  Mode mode = Mode::Classic;
+  bool modeGiven = false;
+  int width = 540, height = 960;  // the window, or the picture (1080 x 1920 unless --size)
+  std::string screenshot;
+  double seconds = 0;
+  std::string script;
+  std::string bench;
+  // Shows the first frame, reports it on stdout and ends: the startup benchmark runs the game so.
+  bool firstFrameExit = false;
+};
+
+Result<Options> ParseOptions(int argc, const char* const* argv);
+const char* UsageText();
+
+}  // namespace qf

@@ -1,0 +1,254 @@
+#include "app/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/SymbolRaster.h"
+
+namespace qf {
+
+namespace {
+
+constexpr std::size_t kKeepTextures = 256;
+constexpr std::uint64_t kStaleFrames = 120;
+constexpr int kLargestSymbol = 1024;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+void Tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+// Textures not drawn for a while go once a cache holds many; and whatever was not drawn in the
+// last frame goes at once when a cache outgrows its memory budget (an animation that changes
+// a shape's size every frame would otherwise fill it within the stale time).
+constexpr std::size_t kTextureBudgetBytes = 32u << 20;
+
+template <class Map>
+void DropStale(Map& m, std::uint64_t frame) {
+  std::size_t bytes = 0;
+  for (const auto& [key, e] : m) bytes += e.bytes;
+  const bool overBudget = bytes > kTextureBudgetBytes;
+  if (m.size() <= kKeepTextures && !overBudget) return;
+  for (auto it = m.begin(); it != m.end();) {
+    const std::uint64_t idle = frame - it->second.lastUsed;
+    if (idle > kStaleFrames || (overBudget && idle > 1))
+      it = m.erase(it);
+    else
+      ++it;
+  }
+}
+
+// An opaque, upright, square-cornered fill over the whole logical screen.
+bool CoversScreen(const DrawCmd& c, const Letterbox& box) {
+  const bool fill = c.kind == DrawCmd::Kind::Rect ||
+                    (c.kind == DrawCmd::Kind::Gradient && c.color2.a >= 1) ||
+                    (c.kind == DrawCmd::Kind::RoundedRect && c.stroke <= 0);
+  return fill && c.color.a >= 1 && c.rotation == 0 && (c.kind == DrawCmd::Kind::Rect || c.radius <= 0) &&
+         std::min(c.x, c.x + c.w) <= 0 && std::min(c.y, c.y + c.h) <= 0 &&
+         std::max(c.x, c.x + c.w) >= box.logicalW && std::max(c.y, c.y + c.h) >= box.logicalH;
+}
+
+}  // namespace
+
+PixelBox SnapToPixels(float x, float y, float w, float h) {
+  if (w < 0) x += w, w = -w;
+  if (h < 0) y += h, h = -h;
+  const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+  const int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int SymbolRasterSize(float pixels) {
+  const int s = std::max(1, static_cast<int>(std::ceil(pixels - 1e-3f)));
+  auto up = [s](int step) { return (s + step - 1) / step * step; };
+  int q = s;
+  if (s > 160)
+    q = up(8);
+  else if (s > 64)
+    q = up(4);
+  else if (s > 24)
+    q = up(2);
+  return std::min(q, kLargestSymbol);
+}
+
+Painter::Painter(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, Log& log)
+    : renderer_(renderer), log_(log), text_(renderer, fonts, log) {}
+
+void Painter::DropTextures() {
+  symbols_.clear();
+  tiles_.clear();
+  text_.Clear();
+}
+
+void Painter::Paint(const DrawList& list, const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), 255);
+  const float x0 = std::floor(box.offsetX), y0 = std::floor(box.offsetY);
+  const float x1 = std::ceil(box.offsetX + box.logicalW * box.scale);
+  const float y1 = std::ceil(box.offsetY + box.logicalH * box.scale);
+  const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  if (!list.commands().empty() && CoversScreen(list.commands().front(), box)) {
+    // The first command paints the whole picture anyway; only the bars need clearing, which
+    // spares the software renderer one full-screen fill per frame.
+    // The bars reach to the whole pixels inside the picture: the picture's edge pixels, which
+    // its first command may not quite reach, get the bar colour rather than last frame's.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const int ix0 = static_cast<int>(std::ceil(box.offsetX)), iy0 = static_cast<int>(std::ceil(box.offsetY));
+    const int ix1 = static_cast<int>(std::floor(box.offsetX + box.logicalW * box.scale));
+    const int iy1 = static_cast<int>(std::floor(box.offsetY + box.logicalH * box.scale));
+    const SDL_Rect bars[4] = {{0, 0, ow, iy0}, {0, iy1, ow, oh - iy1}, {0, iy0, ix0, iy1 - iy0}, {ix1, iy0, ow - ix1, iy1 - iy0}};
+    for (const SDL_Rect& r : bars)
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  for (const DrawCmd& c : list.commands()) {
+    switch (c.kind) {
+      case DrawCmd::Kind::Text:
+        mesh_.Flush(renderer_);
+        Text(c, box);
+        break;
+      case DrawCmd::Kind::Glyph:
+        mesh_.Flush(renderer_);
+        Glyph(c, box);
+        break;
+      case DrawCmd::Kind::Rect:
+      case DrawCmd::Kind::RoundedRect:
+      case DrawCmd::Kind::Gradient:
+      case DrawCmd::Kind::Ellipse:
+      case DrawCmd::Kind::Line:
+        Shape(c, box);
+        break;
+    }
+  }
+  mesh_.Flush(renderer_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  EndFrame();
+}
+
+void Painter::Text(const DrawCmd& c, const Letterbox& lb) {
+  if (c.text.empty() || c.color.a <= 0) return;
+  const int px = static_cast<int>(std::lround(c.fontPx * lb.scale));
+  if (px < 1) return;
+  const Vec2 origin = lb.LogicalToWindow({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h)});
+  const float bw = std::fabs(c.w) * lb.scale, bh = std::fabs(c.h) * lb.scale;
+  const std::vector<std::string> lines = SplitLines(c.text);
+  const int skip = text_.LineSkip(px, c.bold);
+  std::vector<TextCache::Line> rendered;
+  rendered.reserve(lines.size());
+  int lineHeight = 0;
+  for (const std::string& l : lines) {
+    rendered.push_back(text_.Get(l, px, c.bold));
+    lineHeight = std::max(lineHeight, rendered.back().height);
+  }
+  if (lineHeight == 0) return;
+  // Lines are stacked one line skip apart and the block is centred in the box's height.
+  const float total = static_cast<float>(skip) * static_cast<float>(lines.size() - 1) + static_cast<float>(lineHeight);
+  float y = origin.y + (bh - total) / 2;
+  const Vec2 pivot{origin.x + bw / 2, origin.y + bh / 2};
+  for (const TextCache::Line& line : rendered) {
+    if (line.texture) {
+      float x = origin.x + (bw - static_cast<float>(line.width)) / 2;
+      if (c.align == 0) x = origin.x;
+      if (c.align == 2) x = origin.x + bw - static_cast<float>(line.width);
+      // Whole pixels keep the glyphs as sharp as they were rasterised.
+      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line.width, line.height};
+      Tint(line.texture, c.color);
+      if (c.rotation == 0) {
+        SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+      } else {
+        const SDL_Point centre{static_cast<int>(std::lround(pivot.x)) - dst.x, static_cast<int>(std::lround(pivot.y)) - dst.y};
+        SDL_RenderCopyEx(renderer_, line.texture, nullptr, &dst, c.rotation, &centre, SDL_FLIP_NONE);
+      }
+    }
+    y += static_cast<float>(skip);
+  }
+}
+
+void Painter::Glyph(const DrawCmd& c, const Letterbox& lb) {
+  if (c.symbol == Symbol::None || c.color.a <= 0) return;
+  const Vec2 origin = lb.LogicalToWindow({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h)});
+  const float bw = std::fabs(c.w) * lb.scale, bh = std::fabs(c.h) * lb.scale;
+  const float side = std::min(bw, bh);
+  if (side < 1) return;
+  // The pictogram keeps its proportions: it fills the largest square centred in the box.
+  const PixelBox b = SnapToPixels(origin.x + (bw - side) / 2, origin.y + (bh - side) / 2, side, side);
+  const int size = std::min(b.w, b.h);
+  if (size < 1) return;
+  SDL_Texture* t = SymbolTexture(c.symbol, SymbolRasterSize(static_cast<float>(size)));
+  if (!t) return;
+  const SDL_Rect dst{b.x, b.y, size, size};
+  Tint(t, c.color);
+  if (c.rotation == 0)
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, t, nullptr, &dst, c.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* Painter::SymbolTexture(Symbol symbol, int size) {
+  const std::pair<int, int> key{static_cast<int>(symbol), size};
+  auto it = symbols_.find(key);
+  if (it == symbols_.end()) {
+    Cached e;
+    if (SurfacePtr s = RasterizeSymbol(symbol, size)) {
+      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+      e.bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
+      if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+      }
+    }
+    if (!e.texture && !reportedTextureFailure_) {
+      reportedTextureFailure_ = true;
+      log_.Error(std::string("pictogram could not be drawn: ") + SDL_GetError());
+    }
+    it = symbols_.emplace(key, std::move(e)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture.get();
+}
+
+SDL_Texture* Painter::MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha) {
+  SurfacePtr s = MakeArgbSurface(w, h);
+  if (!s) return nullptr;
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x)
+      row[x] = (Uint32{alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]} << 24) |
+               0x00FFFFFFu;
+  }
+  SDL_UnlockSurface(s.get());
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void Painter::EndFrame() {
+  ++frame_;
+  text_.EndFrame();
+  DropStale(symbols_, frame_);
+  DropStale(tiles_, frame_);
+}
+
+}  // namespace qf

@@ -1,0 +1,93 @@
+#pragma once
+// Paints a frame's draw list with an SDL_Renderer: the logical screen scaled into its letterbox
+// viewport, bars around it, every command kind in list order.
+//
+// Shapes are put together from the two things every SDL renderer does fast, the software one
+// included: filled rectangles and 1:1 copies of small textures. A rounded rectangle is three
+// rectangles and four corners cut from one cached anti-aliased corner tile; an ellipse is one
+// cached mask; a gradient is a run of one-colour rows. Boxes snap to whole output pixels so
+// the pieces meet without seams. Only what cannot be built so (rotated shapes, slanted lines)
+// goes through feathered triangles. Text and pictograms are cached white textures tinted per
+// draw.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/FontLocator.h"
+#include "app/Mesh.h"
+#include "app/SdlHandles.h"
+#include "app/TextCache.h"
+#include "engine/DrawList.h"
+#include "engine/Letterbox.h"
+#include "engine/Log.h"
+
+namespace qf {
+
+// The whole output pixels a box covers: its edges rounded to the nearest pixel line, so two
+// boxes that touch before snapping touch after it, with no gap and no overlap.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+PixelBox SnapToPixels(float x, float y, float w, float h);
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, Log& log);
+
+  // Clears the whole output to the bar colour, then paints `list` inside `box` (clipped to it).
+  void Paint(const DrawList& list, const Letterbox& box);
+  // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET).
+  void DropTextures();
+
+  bool textUsable() const { return text_.usable(); }
+  std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + text_.size(); }
+
+  Color barColor{0.043f, 0.047f, 0.094f, 1.f};
+
+ private:
+  // A cached texture and the frame it was last drawn in.
+  struct Cached {
+    TexturePtr texture;
+    std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
+  };
+  using TileKey = std::array<int, 4>;
+
+  // Shapes (PainterShapes.cpp).
+  void Shape(const DrawCmd& c, const Letterbox& box);
+  void MeshShape(const DrawCmd& c, const Letterbox& box);
+  void FillRect(const PixelBox& b, Color c);
+  void RoundedFill(const PixelBox& b, int radius, Color c);
+  void RoundedOutline(const PixelBox& b, int radius, int stroke, Color c);
+  void Gradient(const PixelBox& b, int radius, Color top, Color bottom);
+  void Ellipse(const PixelBox& b, int stroke, Color c);
+  void Line(const DrawCmd& c, const Letterbox& box);
+  void CopyTile(SDL_Texture* t, const SDL_Rect& src, int x, int y, Color c);
+  SDL_Texture* Tile(const TileKey& key);
+
+  void Text(const DrawCmd& c, const Letterbox& box);
+  void Glyph(const DrawCmd& c, const Letterbox& box);
+  SDL_Texture* SymbolTexture(Symbol symbol, int size);
+  SDL_Texture* MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha);
+  void EndFrame();
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  Mesh mesh_;
+  TextCache text_;
+  std::map<std::pair<int, int>, Cached> symbols_;
+  std::map<TileKey, Cached> tiles_;
+  std::uint64_t frame_ = 0;
+  bool reportedTextureFailure_ = false;
+};
+
+// Pictograms are rasterised at a few sizes only, so a pulsing icon does not make a new picture
+// every frame; the picture is then scaled down by at most a few per cent.
+int SymbolRasterSize(float pixels);
+
+}  // namespace qf

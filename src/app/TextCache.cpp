@@ -1,0 +1,111 @@
+#include "app/TextCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qf {
+
+namespace {
+// The size the faces are opened at; every draw sets its own size first.
+constexpr int kOpenPx = 32;
+constexpr std::size_t kKeepLines = 256;
+// A line unused for this many frames may go once the cache holds more than kKeepLines.
+constexpr std::uint64_t kStaleFrames = 120;
+constexpr int kLargestPx = 1024;
+constexpr std::size_t kBudgetBytes = 32u << 20;
+
+TTF_Font* Open(const FontFace& face, Log& log) {
+  TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), kOpenPx, face.index);
+  if (!f) log.Error("font " + face.file + " could not be opened: " + TTF_GetError());
+  return f;
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, Log& log)
+    : renderer_(renderer), log_(log) {
+  if (!fonts) {
+    log_.Error("no font found through fontconfig: text is not drawn");
+    return;
+  }
+  regular_ = Open(fonts->regular, log_);
+  if (fonts->bold.file == fonts->regular.file && fonts->bold.index == fonts->regular.index) {
+    bold_ = Open(fonts->regular, log_);
+    // The family has no bold face of its own (WenQuanYi Micro Hei has none): embolden it.
+    if (bold_ && !fonts->regular.bold) TTF_SetFontStyle(bold_, TTF_STYLE_BOLD);
+  } else {
+    bold_ = Open(fonts->bold, log_);
+  }
+  regularPx_ = boldPx_ = kOpenPx;
+}
+
+TextCache::~TextCache() {
+  lines_.clear();
+  if (bold_) TTF_CloseFont(bold_);
+  if (regular_) TTF_CloseFont(regular_);
+}
+
+TTF_Font* TextCache::Face(int px, bool bold) {
+  TTF_Font* f = bold && bold_ ? bold_ : regular_;
+  if (!f) return nullptr;
+  int& current = f == bold_ ? boldPx_ : regularPx_;
+  if (current != px) {
+    if (TTF_SetFontSize(f, px) != 0) return nullptr;
+    current = px;
+  }
+  return f;
+}
+
+int TextCache::LineSkip(int px, bool bold) {
+  px = std::clamp(px, 1, kLargestPx);
+  const auto key = std::make_pair(px, bold);
+  if (auto it = lineSkips_.find(key); it != lineSkips_.end()) return it->second;
+  TTF_Font* f = Face(px, bold);
+  const int skip = f ? TTF_FontLineSkip(f) : px;
+  lineSkips_[key] = skip;
+  return skip;
+}
+
+TextCache::Line TextCache::Get(const std::string& text, int px, bool bold) {
+  if (text.empty() || px < 1) return {};
+  px = std::min(px, kLargestPx);
+  Key key{text, px, bold};
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    Entry e;
+    if (TTF_Font* f = Face(px, bold)) {
+      SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        e.width = s->w;
+        e.height = s->h;
+      }
+      if (!e.texture && !reportedFailure_) {
+        reportedFailure_ = true;
+        log_.Error(std::string("text could not be drawn: ") + SDL_GetError());
+      }
+      if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    it = lines_.emplace(std::move(key), std::move(e)).first;
+  }
+  it->second.lastUsed = frame_;
+  return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  std::size_t bytes = 0;
+  for (const auto& [key, e] : lines_) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+  // Over budget (a text whose size is animated makes a new line every frame), whatever the
+  // last frame did not draw goes at once.
+  const bool overBudget = bytes > kBudgetBytes;
+  if (lines_.size() <= kKeepLines && !overBudget) return;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    const std::uint64_t idle = frame_ - it->second.lastUsed;
+    if (idle > kStaleFrames || (overBudget && idle > 1))
+      it = lines_.erase(it);
+    else
+      ++it;
+  }
+}
+
+}  // namespace qf

@@ -1,0 +1,67 @@
+#pragma once
+// Text through SDL2_ttf: one font per face, resized as needed, and one texture per distinct
+// (line, pixel size, bold) so a score that does not change costs a single copy per frame.
+// Textures are white; the painter tints them.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/FontLocator.h"
+#include "app/SdlHandles.h"
+#include "engine/Log.h"
+
+namespace qf {
+
+class TextCache {
+ public:
+  struct Line {
+    SDL_Texture* texture = nullptr;  // null for an empty line
+    int width = 0, height = 0;
+  };
+
+  // Opens the faces; a face that cannot be opened is logged once and its text is not drawn.
+  TextCache(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, Log& log);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool usable() const { return regular_ != nullptr; }
+  // The rendered line at `px` pixels (the font's em size); a failed render is logged once per
+  // line and yields an empty line.
+  Line Get(const std::string& text, int px, bool bold);
+  // Distance between baselines of consecutive lines.
+  int LineSkip(int px, bool bold);
+
+  // Drops textures not used for a while once the cache grows large.
+  void EndFrame();
+  // After the renderer lost its textures (device reset).
+  void Clear() { lines_.clear(); }
+  std::size_t size() const { return lines_.size(); }
+
+ private:
+  TTF_Font* Face(int px, bool bold);
+  struct Entry {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  using Key = std::tuple<std::string, int, bool>;
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  TTF_Font* regular_ = nullptr;
+  TTF_Font* bold_ = nullptr;
+  int regularPx_ = 0, boldPx_ = 0;
+  std::map<Key, Entry> lines_;
+  // Asking the font for its line skip means resizing it; the answer is kept per size instead.
+  std::map<std::pair<int, bool>, int> lineSkips_;
+  std::uint64_t frame_ = 0;
+  bool reportedFailure_ = false;
+};
+
+}  // namespace qf

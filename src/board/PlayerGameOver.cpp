@@ -1,5 +1,6 @@
 // The end of a round, resurrection, and the power gauge's clearing of the whole board.
 #include <charconv>
+#include <cstdint>
 
 #include "board/Player.h"
 #include "data/MasterManager.h"
@@ -87,7 +88,9 @@ void Player::Boom() {
     }
     engine().Destroy(row, (i + 1) * 0.1);
   }
-  totalscore += cells * level;
+  // Wraps at 32 bits like every other scoring, instead of overflowing near the top of the range.
+  totalscore = static_cast<int>(
+      static_cast<std::uint32_t>(static_cast<std::int64_t>(totalscore) + static_cast<std::int64_t>(cells) * level));
   UpdateScoreAndLevel();
   if (uiControlloer) uiControlloer->UpdateWeight(level);
   isGameOver = false;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "board/LevelCalc.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
@@ -114,7 +116,9 @@ bool Player::calrowscore() {
   if (c > 0 && cancelLine > 1) {
     if (uiControlloer) {
       if (uiControlloer->mapFrame) uiControlloer->mapFrame->SetTrigger("turn blue");
-      uiControlloer->ShowScoreTips(Getcombotexts(cancelLine), "x" + std::to_string(cancelLine));
+      // fmt rather than "x" + std::to_string: g++ 12 at -O2 warns falsely on the latter
+      // (-Wrestrict), which breaks the Release build.
+      uiControlloer->ShowScoreTips(Getcombotexts(cancelLine), fmt::format("x{}", cancelLine));
     }
     if (VibrationManager* v = MasterManager::VibrationManager()) v->TriggerSelection();
     PlayCombleSoundEffects();
@@ -185,7 +189,7 @@ void Player::UpdateScoreAndLevel() {
     if (uiControlloer) {
       uiControlloer->UpdatePropIndicators();
       uiControlloer->UpdateLevel(level);
-      uiControlloer->ShowLevelUp("x " + std::to_string(level));
+      uiControlloer->ShowLevelUp(fmt::format("x {}", level));
     }
     PlaySound("升级");
   }

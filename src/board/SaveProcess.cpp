@@ -1,6 +1,8 @@
 #include "board/SaveProcess.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -123,6 +125,15 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
 
   // From here on the record is a round to resume; it must be one the board can play.
   if (p.level < 1) return R::Fail(fmt::format("level {} below 1", p.level));
+  // Level thresholds are 32-bit scores (250 n (n + 1) to leave level n): a level whose next
+  // threshold does not fit was never reached, and the first clear would overflow working it out.
+  const std::int64_t level64 = p.level;
+  if (level64 * (level64 + 1) / 2 > std::numeric_limits<std::int32_t>::max() / 500)
+    return R::Fail(fmt::format("level {} is beyond any score", p.level));
+  // The board only ever keeps its difficulty within 0 ... 70; a value far outside would overflow
+  // at the end of the first turn, before the clamp.
+  if (p.baselevelscore < 0 || p.baselevelscore > 70)
+    return R::Fail(fmt::format("difficulty {} outside 0 to 70", p.baselevelscore));
   if (!p.hasMapdict || p.mapdict.empty()) return R::Fail("a score with no board");
   std::array<bool, 10> present{};
   bool movable = false;

@@ -1,0 +1,307 @@
+// Drawing the next row: gap counts within the difficulty's bounds, runs cut into blocks of 1 to
+// 4 that add up, the blocks made from the right templates, the preview under the board.
+// Draws are seeded from the simulated wall clock and a counter, so every run sees the same rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BoardFixture.h"
+
+namespace qf::boardtest {
+namespace {
+
+constexpr int kDraws = 1500;
+
+class RowGeneration : public BoardFixture {
+ protected:
+  void SetUp() override {
+    Begin();
+    ASSERT_TRUE(Settle());
+  }
+};
+
+int Gaps(const std::array<int, 8>& cells) {
+  int gaps = 0;
+  for (int c : cells) gaps += c == 0 ? 1 : 0;
+  return gaps;
+}
+
+struct BoundsCase {
+  int difficulty;
+  int fewestGaps;
+  int mostGaps;
+};
+
+class GapBounds : public RowGeneration, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(GapBounds, EveryPatternHasAGapCountWithinTheBoundsAndEachCountOccurs) {
+  const BoundsCase c = GetParam();
+  Player& p = player();
+  p.baselevelscore = c.difficulty;
+  std::set<int> seen;
+  for (int i = 0; i < kDraws; ++i) {
+    const int gaps = Gaps(p.createLastRow());
+    ASSERT_GE(gaps, c.fewestGaps) << "draw " << i;
+    ASSERT_LE(gaps, c.mostGaps) << "draw " << i;
+    seen.insert(gaps);
+  }
+  EXPECT_EQ(p.minblankblock, c.fewestGaps);
+  EXPECT_EQ(p.maxblankblock, c.mostGaps);
+  EXPECT_EQ(static_cast<int>(seen.size()), c.mostGaps - c.fewestGaps + 1) << "not every gap count occurred";
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, GapBounds,
+                         ::testing::Values(BoundsCase{0, 2, 4}, BoundsCase{10, 2, 4}, BoundsCase{19, 2, 4},
+                                           BoundsCase{20, 1, 4}, BoundsCase{39, 1, 4}, BoundsCase{40, 1, 3},
+                                           BoundsCase{49, 1, 3}, BoundsCase{50, 1, 2}, BoundsCase{59, 1, 2},
+                                           BoundsCase{60, 1, 1}, BoundsCase{70, 1, 1}),
+                         [](const auto& info) { return "At" + std::to_string(info.param.difficulty); });
+
+TEST_F(RowGeneration, HighDifficultyRightAfterALowOneStillGivesExactlyOneGap) {
+  Player& p = player();
+  p.baselevelscore = 10;
+  (void)p.createLastRow();
+  ASSERT_EQ(p.minblankblock, 2);
+  p.baselevelscore = 65;  // the fewest-gaps bound of 2 must not survive, or no pattern would do
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(Gaps(p.createLastRow()), 1);
+}
+
+// Expands a descriptor back into cells; -1 marks a malformed entry.
+std::vector<int> Cells(const std::vector<int>& descriptor) {
+  std::vector<int> cells;
+  for (int v : descriptor) {
+    if (v < 0 || v > 4) return {-1};
+    if (v == 0) cells.push_back(0);
+    for (int k = 0; k < v; ++k) cells.push_back(1);
+  }
+  return cells;
+}
+
+TEST_F(RowGeneration, DescriptorsAlwaysCoverEightCellsAndNeverARunOfEight) {
+  Player& p = player();
+  for (int difficulty : {0, 10, 25, 45, 55, 65, 70}) {
+    p.baselevelscore = difficulty;
+    for (int i = 0; i < 400; ++i) {
+      p.gennextrow();
+      const std::vector<int> cells = Cells(p.nexrow);
+      ASSERT_EQ(cells.size(), 8u) << "difficulty " << difficulty << " draw " << i;
+      const int gaps = static_cast<int>(std::count(cells.begin(), cells.end(), 0));
+      ASSERT_GE(gaps, p.minblankblock);
+      ASSERT_LE(gaps, p.maxblankblock);
+      ASSERT_GE(gaps, 1) << "a full row was drawn";
+    }
+  }
+}
+
+TEST_F(RowGeneration, CuttingRunsKeepsEveryCellWhereThePatternHadIt) {
+  Player& p = player();
+  p.baselevelscore = 30;
+  for (int i = 0; i < kDraws; ++i) {
+    const std::array<int, 8> pattern = p.RandomCreateLine();
+    const std::vector<int> cells = Cells(p.blocktransform(pattern));
+    ASSERT_EQ(cells, std::vector<int>(pattern.begin(), pattern.end())) << "draw " << i;
+  }
+  // The rare full pattern is cut like any run (the gap bounds keep it off the board).
+  const std::vector<int> full = p.blocktransform({1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(std::accumulate(full.begin(), full.end(), 0), 8);
+}
+
+TEST_F(RowGeneration, GenerateListSumsToItsRunWithLengthsOneToFour) {
+  Player& p = player();
+  for (int difficulty : {0, 10, 30, 50, 70}) {
+    p.baselevelscore = difficulty;
+    for (int k = 1; k <= 8; ++k) {
+      for (int i = 0; i < 200; ++i) {
+        const std::vector<int> lengths = p.generateList(k);
+        ASSERT_EQ(std::accumulate(lengths.begin(), lengths.end(), 0), k) << "run " << k;
+        int left = k;
+        for (int len : lengths) {
+          ASSERT_GE(len, 1);
+          ASSERT_LE(len, std::min(4, left)) << "a block longer than what is left of the run";
+          left -= len;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(RowGeneration, AtDifficultySeventyOnlyThreesAndFoursWhileFourOrMoreCellsRemain) {
+  Player& p = player();
+  p.baselevelscore = 70;
+  std::map<int, int> firstOfSeven;
+  for (int i = 0; i < kDraws; ++i) {
+    for (int k = 4; k <= 7; ++k) {
+      int left = k;
+      const std::vector<int> lengths = p.generateList(k);
+      if (k == 7) ++firstOfSeven[lengths.front()];
+      for (int len : lengths) {
+        if (left >= 4) {
+          ASSERT_TRUE(len == 3 || len == 4) << "cut " << len << " with " << left << " cells left";
+        }
+        left -= len;
+      }
+    }
+  }
+  // d < 75 of 0 ... 100 gives a 4-block: about 74 % of runs of seven start with one.
+  const double fours = firstOfSeven[4] / static_cast<double>(kDraws);
+  EXPECT_GT(fours, 0.66);
+  EXPECT_LT(fours, 0.82);
+  EXPECT_EQ(firstOfSeven[3] + firstOfSeven[4], kDraws);
+}
+
+TEST_F(RowGeneration, AtDifficultyTenARunOfFourStartsWithAFourFifteenTimesInAHundredAndOne) {
+  Player& p = player();
+  p.baselevelscore = 17;  // counts as 10
+  std::map<int, int> first;
+  const int n = 4000;
+  for (int i = 0; i < n; ++i) ++first[p.generateList(4).front()];
+  auto share = [&](int len) { return first[len] / static_cast<double>(n); };
+  EXPECT_NEAR(share(4), 15.0 / 101, 0.03);
+  EXPECT_NEAR(share(3), 30.0 / 101, 0.04);
+  EXPECT_NEAR(share(1) + share(2), 56.0 / 101, 0.04);
+  EXPECT_GT(share(1), 0.2);
+  EXPECT_GT(share(2), 0.2);
+}
+
+TEST_F(RowGeneration, RandomNumDrawsFromMinToBelowMaxAndCountsEveryCall) {
+  Player& p = player();
+  const int before = p.randomintspeed;
+  std::set<int> seen;
+  for (int i = 0; i < 600; ++i) {
+    const int v = p.randomNum(3, 9);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 9);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(p.randomintspeed, before + 600);
+}
+
+TEST_F(RowGeneration, ThePreviewPlacesEachBlockAfterTheCellsBeforeIt) {
+  Player& p = player();
+  p.nexrow = {0, 2, 1, 0, 3};
+  p.displaynexrowtops();
+  std::vector<std::pair<int, int>> tips;
+  for (const auto& t : p.TipsRow->children())
+    if (!t->destroyRequested())
+      tips.emplace_back(RoundHalfEven(t->position().x), RoundHalfEven(t->localScale().x));
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{1, 2}, {3, 1}, {5, 3}}));
+  Frames(1);
+  EXPECT_EQ(p.TipsRow->childCount(), 3) << "the old preview is gone after the frame";
+}
+
+// Blocks of a generated row, in creation order.
+std::vector<const Shape*> ShapesOf(const GameObject* row) {
+  std::vector<const Shape*> out;
+  for (const auto& b : row->children())
+    if (const Shape* s = b->GetComponent<Shape>()) out.push_back(s);
+  return out;
+}
+
+TEST_F(RowGeneration, ARowIsBuiltAsItsDescriptorSaysAtTheBottomAndLiftsTheRowsAbove) {
+  SetBoard({{{0, 4, ShapeColor::Green}}, {{0, 4, ShapeColor::Blue}}});
+  Player& p = player();
+  p.movenotcancelblock = 0;
+  const std::vector<int> descriptor = {0, 2, 1, 0, 3, 1};
+  GameObject* row = p.lastrowgenerator(descriptor);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->parent(), nullptr) << "the caller puts the row under map";
+  EXPECT_FLOAT_EQ(row->position().y, 0.f);
+  std::vector<std::pair<int, int>> layout;
+  for (const auto& b : row->children())
+    if (const Shape* s = b->GetComponent<Shape>()) layout.emplace_back(RoundHalfEven(b->position().x), s->len);
+  EXPECT_EQ(layout, Layout(descriptor));
+  for (const Shape* s : ShapesOf(row)) EXPECT_NE(s->color, ShapeColor::Flash);
+  // The rows already on the board rise by one, marked as moving until they arrive.
+  for (const auto& r : p.map->children()) EXPECT_EQ(RoundHalfEven(r->position().z), 1);
+  row->SetParent(p.map, true);
+  Frames(20);
+  EXPECT_EQ(Layout(Board()[0]), Layout(descriptor));
+  EXPECT_EQ(Board()[1], (std::vector<SeenBlock>{{0, 4, ShapeColor::Green}}));
+  EXPECT_EQ(Board()[2], (std::vector<SeenBlock>{{0, 4, ShapeColor::Blue}}));
+}
+
+TEST_F(RowGeneration, FlashBlocksOnlyAfterTwoTurnsWithoutAClearAndAtMostOnePerRow) {
+  SetBoard({});
+  Player& p = player();
+  const std::vector<int> descriptor = {1, 2, 0, 3, 1, 0};
+  int rowsWithFlash = 0;
+  for (int i = 0; i < 300; ++i) {
+    const int streak = i % 3;  // 0, 1: never; 2: up to one Flash, which resets the streak
+    p.movenotcancelblock = streak;
+    GameObject* row = p.lastrowgenerator(descriptor);
+    int flashes = 0;
+    for (const auto& b : row->children()) {
+      const Shape* s = b->GetComponent<Shape>();
+      if (!s || s->color != ShapeColor::Flash) continue;
+      ++flashes;
+      EXPECT_EQ(b->FindChild("gift"), nullptr) << "Flash blocks carry no gift";
+    }
+    std::vector<std::pair<int, int>> layout;
+    for (const auto& b : row->children())
+      if (const Shape* s = b->GetComponent<Shape>()) layout.emplace_back(RoundHalfEven(b->position().x), s->len);
+    ASSERT_EQ(layout, Layout(descriptor)) << "a Flash block keeps the length it replaces";
+    if (streak < 2) {
+      ASSERT_EQ(flashes, 0) << "row " << i;
+      EXPECT_EQ(p.movenotcancelblock, streak);
+    } else {
+      ASSERT_LE(flashes, 1) << "row " << i;
+      EXPECT_EQ(p.movenotcancelblock, flashes == 1 ? 0 : 2);
+      rowsWithFlash += flashes;
+    }
+    engine().Destroy(row);
+  }
+  EXPECT_GT(rowsWithFlash, 60) << "with four blocks a row, most rows after the streak hold a Flash";
+}
+
+TEST_F(RowGeneration, GiftsOnlyOnASevenRowBoardWithoutOneAndOncePerTurn) {
+  auto board = [](int rows, bool withGift) {
+    BoardLayout b;
+    for (int y = 0; y < rows; ++y) b.push_back({{0, 4, ShapeColor::Pink, withGift && y == 3}});
+    return b;
+  };
+  auto giftsIn = [](const GameObject* row) {
+    int n = 0;
+    for (const auto& b : row->children())
+      if (const GameObject* g = b->FindChild("gift"); g && g->activeSelf()) ++n;
+    return n;
+  };
+  const std::vector<int> descriptor = {1, 1, 1, 0, 1, 1, 1, 0};
+  struct Case {
+    int rows;
+    bool giftOnBoard;
+    bool expectGifts;
+  };
+  for (const Case c : {Case{6, false, false}, Case{8, false, false}, Case{7, true, false}, Case{7, false, true}}) {
+    SetBoard(board(c.rows, c.giftOnBoard));
+    Player& p = player();
+    p.movenotcancelblock = 0;
+    int gifts = 0;
+    for (int turn = 0; turn < 200; ++turn) {
+      p.displaygift = 0;  // a new turn
+      GameObject* first = p.lastrowgenerator(descriptor);
+      GameObject* second = p.lastrowgenerator(descriptor);
+      ASSERT_LE(giftsIn(first), 1);
+      if (giftsIn(first) == 1) {
+        EXPECT_EQ(p.displaygift, 1);
+        EXPECT_EQ(giftsIn(second), 0) << "a second gift in the same turn";
+      }
+      gifts += giftsIn(first) + giftsIn(second);
+      engine().Destroy(first);
+      engine().Destroy(second);
+    }
+    if (c.expectGifts)
+      EXPECT_GT(gifts, 20) << c.rows << " rows";
+    else
+      EXPECT_EQ(gifts, 0) << c.rows << " rows, gift on board " << c.giftOnBoard;
+  }
+}
+
+}  // namespace
+}  // namespace qf::boardtest

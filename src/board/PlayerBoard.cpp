@@ -1,5 +1,7 @@
 // The board model: rebuilding the records from the hierarchy, gravity, and landing.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -67,12 +69,14 @@ void Player::ResetMapDict() {
   }
 
   const auto targets = BlockReferer();
+  std::unordered_map<std::string_view, const Blockinfo*> byName;
+  byName.reserve(targets.size());
+  for (const auto& [name, info] : targets) byName[name] = &info;  // names are unique at rest
   needdomoveblockcount = 0;
   for (GameObject* row : Rows()) {
     for (GameObject* block : BlocksOf(row)) {
-      const Blockinfo* rec = nullptr;
-      for (const auto& [name, info] : targets)
-        if (name == block->name()) rec = &info;
+      const auto found = byName.find(block->name());
+      const Blockinfo* rec = found == byName.end() ? nullptr : found->second;
       if (!rec || rec->blocky == RoundHalfEven(block->position().y)) continue;
       ++needdomoveblockcount;
       SetMotionMark(block, true);

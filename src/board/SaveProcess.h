@@ -20,8 +20,8 @@ struct SaveProcess {
   std::string ToJsonText() const;
   // Any text that is not a round the board can resume is an error value: it does not parse,
   // has the wrong types, row names other than 0 ... 9 without gaps, lengths outside 1 ... 4,
-  // unknown colours, blocks past column 7 or on top of each other, a score with no board, or a
-  // board on which nothing can be moved.
+  // unknown colours, blocks past column 7 or on top of each other, a score with no board, a
+  // level or difficulty the game never writes, or a board on which nothing can be moved.
   static Result<SaveProcess> FromJsonText(const std::string& text);
 };
 

@@ -48,6 +48,9 @@ void DragAndDrop::OnPointerDown() {
   // Armed props take the press here once the props exist; until then every press is a drag.
   originPosX = block.position().x;
   if (player->gameisPlaying || !engine().input().GetMouseButtonDown()) return;
+  // The rows that refill a new or resurrected board rise while the board is not marked busy;
+  // a move started then would rebuild the board in mid-rise.
+  if (!player->checkallblocksisstatic()) return;
   // Between a committed move and the start of its turn the board is not busy yet; a second
   // drag then would start a turn on a board that is about to change under it.
   if (AnyHandOffPending()) return;
@@ -106,6 +109,12 @@ void DragAndDrop::OnPointerUp() {
 
   GameObject& block = gameObject();
   const float y = block.position().y;
+  // A Rush countdown can end the round while a block is held; a move let go after that would
+  // start a turn under the flying rows. The block goes back where it was.
+  if (player->isGameOver) {
+    block.SetPosition({originPosX, y, 0});
+    return;
+  }
   const int origin = static_cast<int>(originPosX);
   int t = RoundHalfEven(PointerX() - positonDiff.x);
   if (std::find(targetXs.begin(), targetXs.end(), t) == targetXs.end()) {

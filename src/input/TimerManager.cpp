@@ -5,9 +5,20 @@
 #include "board/Player.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "input/DragAndDrop.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
+
+namespace {
+// A turn is being resolved, or a committed move is waiting out its 0.12 s hand-off.
+bool BoardBusy(const Engine& engine, const Player& player) {
+  if (player.gameisPlaying) return true;
+  for (const DragAndDrop* d : engine.FindObjectsOfType<DragAndDrop>())
+    if (d->HandOffPending()) return true;
+  return false;
+}
+}  // namespace
 
 void TimerManager::Start() {
   _timeLimit = (static_cast<Ticks>(durationMin) * 60 + durationSec) * kTicksPerSecond;
@@ -22,7 +33,14 @@ void TimerManager::FixedUpdate() {
 void TimerManager::UpdateDisplay() {
   _timeLeft = _timeLimit - (engine().LocalNowTicks() - _startTime);
   if (_timeLeft < 0) {
-    if (player) player->EndGame();
+    // Unlike the other ends of a round, the countdown can run out in the middle of anything.
+    // Ended there, a turn being resolved would go on under the flying rows (refilling the board
+    // of an ended round, or dying with the board busy for good), and the gauge's clearing would
+    // reopen the round and pay its score into the coins a second time. So the round ends at
+    // the first step after zero at which the board is at rest; until then the clock stands
+    // just past zero, so that the time used never reads more than the round's length.
+    _timeLeft = -1;
+    if (player && !BoardBusy(engine(), *player)) player->EndGame();
     return;
   }
   if (_timeLeft <= 15 * kTicksPerSecond && classicUiController && !classicUiController->IsFrameRed() &&

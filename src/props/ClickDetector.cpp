@@ -13,6 +13,10 @@ constexpr double kThunderSeconds = 2.5;
 
 void ClickDetector::OnPointerDown() {
   if (!powerPool || !player) return;
+  // Once the round has ended the gauge is spent no more: its clearing sets the round going
+  // again (a Classic one without the resurrection being paid for), and the next end pays the
+  // score into the coins a second time.
+  if (player->isGameOver) return;
   if (powerPool->power < powerPool->totalPower || player->gameisPlaying) return;
   if (clickTurial) clickTurial->SetActive(false);
   if (effect) effect->SetActive(true);

@@ -1,0 +1,241 @@
+#pragma once
+// Whole-round scenarios through the headless driver. A round is put on screen exactly through a
+// saved Classic round (Rush and Move starts rebuild it too); what the driver cannot reach is
+// set on the scene's components in-process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Player.h"
+#include "board/PowerPool.h"
+#include "board/ResurrectController.h"
+#include "cli/Driver.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "engine/ui/Popup.h"
+#include "input/DragAndDrop.h"
+#include "input/MoveManager.h"
+#include "input/Shape.h"
+#include "input/TimerManager.h"
+#include "scenes/GameApp.h"
+#include "ui/ClassicUiController.h"
+
+namespace qf::test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+struct Piece {
+  int x;
+  int len;
+  const char* color = "Green";
+};
+using Board = std::vector<std::vector<Piece>>;  // the bottom row first
+
+// Row 0 misses column 7; in row 1 the 1-block at column 5 ("X") has columns 6 and 7 free. X
+// dragged to 7 falls into row 0 and fills it. Rows 2 and 3 only make up the rows a level needs
+// (up to level 5), so that with kQuietOwedRow the turn clears nothing else.
+inline Board OneRowBoard() {
+  return {{{0, 4, "Green"}, {4, 3, "Blue"}},
+          {{0, 4, "Red"}, {4, 1, "Pink"}, {5, 1, "Yellow"}},
+          {{0, 4, "Blue"}},
+          {{0, 4, "Pink"}}};
+}
+// As above, with a 3-block ("Z") resting on X in row 2: once X has gone, Z falls into row 1 and
+// fills it too, so one drop clears two rows.
+inline Board TwoRowBoard() {
+  return {{{0, 4, "Green"}, {4, 3, "Blue"}},
+          {{0, 4, "Red"}, {4, 1, "Pink"}, {5, 1, "Yellow"}},
+          {{0, 4, "Blue"}, {5, 3, "Green"}},
+          {{0, 4, "Pink"}},
+          {{0, 4, "Yellow"}}};
+}
+// The owed row for the boards above: its only gap, column 0, lies under a 4-block of the
+// bottom row, which the other three cells hold up. Nothing falls into it.
+inline const std::vector<int> kQuietOwedRow = {0, 4, 3};
+
+// A saved round as Settings stores it; rows are written top first, as a quit round is.
+inline std::string SavedRound(const Board& rows, int score, int level, int difficulty = 10) {
+  Json mapdict = Json::object();
+  for (int y = static_cast<int>(rows.size()) - 1; y >= 0; --y) {
+    Json list = Json::array();
+    for (const Piece& p : rows[static_cast<std::size_t>(y)])
+      list.push_back(Json{{"parenty", y},
+                          {"blockx", p.x},
+                          {"blocky", y},
+                          {"lenth", p.len},
+                          {"color", p.color},
+                          {"blockname", std::to_string(y) + "_" + std::to_string(p.x) + "_" + std::to_string(y)},
+                          {"gitfactive", false}});
+    mapdict[std::to_string(y)] = std::move(list);
+  }
+  return DumpCompact(Json{{"totalscore", score},
+                          {"baselevelscore", difficulty},
+                          {"comboCount", 0},
+                          {"level", level},
+                          {"mapdict", std::move(mapdict)}});
+}
+
+// One driver and the helpers every round scenario needs. Replies that are not ok fail the test.
+class RoundDriver {
+ public:
+  Json Send(const Json& cmd) {
+    auto parsed = ParseJson(driver_.Handle(DumpCompact(cmd)));
+    if (!parsed.ok()) {
+      ADD_FAILURE() << "reply is not JSON: " << parsed.error();
+      return Json::object();
+    }
+    Json reply = parsed.value();
+    if (!reply.value("ok", false)) ADD_FAILURE() << DumpCompact(cmd) << " -> " << DumpCompact(reply);
+    return reply;
+  }
+
+  void Start(const char* mode, const Board& board, int score, int level, const char* now = "12/23/2026 10:00:00") {
+    Send(Json{{"cmd", "start"},
+              {"mode", mode},
+              {"now", now},
+              {"prefs", Json{{"bestScore", 100}, {"classicProgress", SavedRound(board, score, level)}}}});
+  }
+
+  Json State() { return Send(Json{{"cmd", "state"}}); }
+  Json Events() { return Send(Json{{"cmd", "events"}}); }
+  void Frames(int n) { Send(Json{{"cmd", "advance"}, {"seconds", n * kFrame}}); }
+  void Advance(double seconds) { Send(Json{{"cmd", "advance"}, {"seconds", seconds}}); }
+  bool Settle(double timeout = 30) {
+    return Send(Json{{"cmd", "settle"}, {"timeout", timeout}}).value("idle", false);
+  }
+  bool Drag(int x, int y, int to) {
+    return Send(Json{{"cmd", "drag"}, {"x", x}, {"y", y}, {"to", to}}).value("moved", false);
+  }
+  // One pointer event at a world point; it is dispatched in the next frame.
+  void Pointer(const char* phase, float x, float y) {
+    Send(Json{{"cmd", "pointer"}, {"phase", phase}, {"x", static_cast<double>(x)}, {"y", static_cast<double>(y)}});
+  }
+  void TapGauge() { Send(Json{{"cmd", "tap"}, {"target", "ClickDetector"}}); }
+
+  GameApp& app() { return *driver_.app(); }
+  Engine& engine() { return app().engine(); }
+  const GameSceneRefs& game() { return app().game(); }
+  Player& player() { return *game().player; }
+  ClassicUiController& ui() { return *game().ui; }
+  Driver& driver() { return driver_; }
+
+  // The block whose first cell is at (x, y), or nullptr.
+  GameObject* BlockAt(int x, int y) {
+    for (const auto& row : player().map->children()) {
+      if (RoundHalfEven(row->position().y) != y) continue;
+      for (const auto& b : row->children())
+        if (b->GetComponent<Shape>() && RoundHalfEven(b->position().x) == x) return b.get();
+    }
+    return nullptr;
+  }
+
+  // The row drawn for the next owed row or refill, chosen by the test instead of the dice.
+  void SetNextRow(std::vector<int> descriptor) { player().nexrow = std::move(descriptor); }
+
+  std::vector<std::string> Notices() { return ui().notices; }
+
+ private:
+  Driver driver_;
+};
+
+// The resurrection offer taken up: once the offer has come up (a moment after the board has
+// flown away) it is put away, as its pay button does, and the board comes back. Where the
+// scene has no such popup the resurrection is simply made.
+inline void TakeResurrection(RoundDriver& r) {
+  Popup* offer = FindPopup(*r.engine().scene(), "Diamond Resurrect Popup");
+  const std::uint64_t offering = r.game().resurrect->id();
+  for (int i = 0; i < 600 && (r.engine().scheduler().RoutineCount(offering) > 0 || (offer && !offer->visible())); ++i)
+    r.Frames(1);
+  if (offer && offer->visible()) offer->Hide();
+  r.player().reActiveGame();
+}
+
+// --- readers of a "state" reply ---
+
+inline int RowCount(const Json& state) { return static_cast<int>(state["rows"].size()); }
+
+inline int Count(const Json& list, const std::string& item) {
+  int n = 0;
+  for (const Json& v : list)
+    if (v.is_string() && v.get<std::string>() == item) ++n;
+  return n;
+}
+
+inline int CountPrefix(const std::vector<std::string>& list, const std::string& prefix) {
+  int n = 0;
+  for (const auto& s : list)
+    if (s.rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+// Cells of one row of a state reply: 1 where a block stands.
+inline std::array<int, 8> Cells(const Json& row) {
+  std::array<int, 8> cells{};
+  for (const Json& b : row)
+    for (int c = b["x"].get<int>(); c < b["x"].get<int>() + b["len"].get<int>(); ++c)
+      if (c >= 0 && c < 8) cells[static_cast<std::size_t>(c)] = 1;
+  return cells;
+}
+
+// A move that makes nothing fall: a block of the top row slid to a column where the row under
+// it still holds it up. With the owed row set by QuietNextRow nothing falls into the new row
+// either, so the turn clears nothing. Returns {x, y, to}.
+inline std::optional<std::array<int, 3>> QuietMove(const Json& state) {
+  const Json& rows = state["rows"];
+  if (rows.size() < 2) return std::nullopt;
+  const int top = static_cast<int>(rows.size()) - 1;
+  const auto own = Cells(rows[static_cast<std::size_t>(top)]);
+  const auto below = Cells(rows[static_cast<std::size_t>(top - 1)]);
+  for (const Json& b : rows[static_cast<std::size_t>(top)]) {
+    const int x = b["x"].get<int>(), len = b["len"].get<int>();
+    // Every cell from the start to the target must be free of the row's other blocks.
+    auto freeAt = [&](int to) {
+      for (int c = std::min(x, to); c < std::max(x, to) + len; ++c)
+        if (c < 0 || c > 7 || (own[static_cast<std::size_t>(c)] && (c < x || c >= x + len))) return false;
+      return true;
+    };
+    for (int to = 0; to + len <= 8; ++to) {
+      if (to == x || !freeAt(to)) continue;
+      bool held = false;
+      for (int c = to; c < to + len; ++c) held = held || below[static_cast<std::size_t>(c)];
+      if (held) return std::array<int, 3>{x, top, to};
+    }
+  }
+  return std::nullopt;
+}
+
+// An owed row with a single gap, under a block of the bottom row that is at least two long:
+// that block stays held by its other cells, so nothing falls into the new row.
+inline std::optional<std::vector<int>> QuietNextRow(const Json& state) {
+  const Json& rows = state["rows"];
+  if (rows.empty()) return std::nullopt;
+  for (const Json& b : rows[0]) {
+    if (b["len"].get<int>() < 2) continue;
+    const int gap = b["x"].get<int>();
+    std::vector<int> d;
+    if (gap > 0) {
+      int left = gap;
+      while (left > 0) {
+        d.push_back(std::min(left, 4));
+        left -= std::min(left, 4);
+      }
+    }
+    d.push_back(0);
+    int right = 7 - gap;
+    while (right > 0) {
+      d.push_back(std::min(right, 4));
+      right -= std::min(right, 4);
+    }
+    return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qf::test

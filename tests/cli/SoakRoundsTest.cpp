@@ -1,0 +1,208 @@
+// Many rounds of random legal drags in every mode, from fixed seeds. After every turn the board
+// must be at rest and sound: blocks inside the board and apart, rows standing on each other
+// without gaps, nothing left hanging or full, and the round's score never going down.
+#include <functional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "cli/RoundFixture.h"
+#include "engine/Random.h"
+
+namespace qf::test {
+namespace {
+
+struct Drop {
+  int x, y, to;
+};
+
+// Every drag the board allows, as the board works out free columns.
+std::vector<Drop> LegalDrops(const Json& state) {
+  std::vector<Drop> out;
+  const Json& rows = state["rows"];
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const auto cells = Cells(rows[y]);
+    for (const Json& b : rows[y]) {
+      const int x = b["x"].get<int>(), len = b["len"].get<int>();
+      for (int i = x - 1; i >= 0 && !cells[static_cast<std::size_t>(i)]; --i) out.push_back({x, static_cast<int>(y), i});
+      for (int k = 1; x + len + k - 1 <= 7 && !cells[static_cast<std::size_t>(x + len + k - 1)]; ++k)
+        out.push_back({x, static_cast<int>(y), x + k});
+    }
+  }
+  return out;
+}
+
+// The checks of a board at rest. Returns the first thing wrong, or an empty text.
+std::string CheckAtRest(RoundDriver& r, const Json& state) {
+  const Json& rows = state["rows"];
+  const bool over = state["isGameOver"].get<bool>();
+  if (over) return rows.empty() ? "" : fmt::format("{} rows left after the round ended", rows.size());
+  if (rows.size() > 9) return fmt::format("{} rows on a board in play", rows.size());
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    std::array<int, 8> cells{};
+    int filled = 0;
+    for (const Json& b : rows[y]) {
+      const int x = b["x"].get<int>(), len = b["len"].get<int>();
+      if (len < 1 || len > 4) return fmt::format("row {}: block of length {}", y, len);
+      if (x < 0 || x + len > 8) return fmt::format("row {}: block at {} of length {} leaves the board", y, x, len);
+      for (int c = x; c < x + len; ++c) {
+        if (cells[static_cast<std::size_t>(c)]) return fmt::format("row {}: two blocks on column {}", y, c);
+        cells[static_cast<std::size_t>(c)] = 1;
+      }
+      filled += len;
+    }
+    if (filled == 0) return fmt::format("row {} is empty", y);
+    if (filled == 8) return fmt::format("row {} is full at rest", y);
+    if (y == 0) continue;
+    const auto below = Cells(rows[y - 1]);
+    for (const Json& b : rows[y]) {
+      bool held = false;
+      for (int c = b["x"].get<int>(); c < b["x"].get<int>() + b["len"].get<int>(); ++c)
+        held = held || below[static_cast<std::size_t>(c)];
+      if (!held) return fmt::format("row {}: block at {} hangs over nothing", y, b["x"].get<int>());
+    }
+  }
+  // The rows stand at 0 ... n-1 exactly, nothing carries the motion mark.
+  std::set<int> ys;
+  for (const auto& row : r.player().map->children()) {
+    const Vec3 p = row->position();
+    if (p.y != std::floor(p.y) || p.z != 0.f) return fmt::format("a row stands at ({}, {})", p.y, p.z);
+    ys.insert(static_cast<int>(p.y));
+    for (const auto& b : row->children()) {
+      const Vec3 bp = b->localPosition();
+      if (b->GetComponent<Shape>() && (bp.x != std::floor(bp.x) || bp.y != 0.f || bp.z != 0.f))
+        return fmt::format("a block stands at ({}, {}, {}) in its row", bp.x, bp.y, bp.z);
+    }
+  }
+  if (static_cast<int>(ys.size()) != r.player().rowCount() || (!ys.empty() && *ys.rbegin() != r.player().rowCount() - 1))
+    return "rows do not stand at 0 ... n-1";
+  return "";
+}
+
+int ObjectsInScene(RoundDriver& r) {
+  int n = 0;
+  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+    ++n;
+    for (const auto& c : o.children()) walk(*c);
+  };
+  const Scene& scene = *r.engine().scene();
+  for (int i = 0; i < scene.rootCount(); ++i) walk(*scene.GetRoot(i));
+  return n;
+}
+
+// Objects beyond the board's blocks (each with its skeleton and gift) and rows: the scene's
+// fixed parts, the preview and short-lived effects. A shadow, star or row left behind by every
+// turn would pile up here.
+int Overhead(RoundDriver& r, const Json& state) {
+  int blocks = 0;
+  for (const Json& row : state["rows"]) blocks += static_cast<int>(row.size());
+  return ObjectsInScene(r) - 3 * blocks - RowCount(state);
+}
+constexpr int kOverheadSlack = 16;
+
+// Why the round is over must fit its mode.
+std::string CheckEnd(RoundDriver& r, const char* mode, const Json& state) {
+  const int count = state["gameOverCount"].get<int>();
+  if (std::string(mode) == "Move") {
+    if (count == 0 && state["move"].get<int>() < state["moveLimit"].get<int>()) return "a Move round ended with moves left";
+  } else if (std::string(mode) == "Rush") {
+    if (count == 0 && r.game().timerManager->_timeLeft >= 0) return "a Rush round ended with time left";
+  } else if (count == 0) {
+    return "a Classic round ended below the top";
+  }
+  return "";
+}
+
+struct SoakCase {
+  const char* mode;
+  std::uint64_t seed;
+  int moves;
+};
+
+class SoakRounds : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
+  const SoakCase& c = GetParam();
+  Rng rng(c.seed);
+  int moves = 0, rounds = 0, resurrections = 0, booms = 0;
+  while (moves < c.moves && !HasFailure()) {
+    RoundDriver r;
+    const std::string now = fmt::format("{:02}/{:02}/2026 {:02}:{:02}:{:02}", rng.Range(1, 13), rng.Range(1, 29),
+                                        rng.Range(0, 24), rng.Range(0, 60), rng.Range(0, 60));
+    r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}}}});
+    ++rounds;
+    SCOPED_TRACE(fmt::format("{} round {} from {}", c.mode, rounds, now));
+    ASSERT_TRUE(r.Settle());
+    const int overhead = Overhead(r, r.State());
+    int lastScore = 0;
+    for (int turn = 0; moves < c.moves; ++turn) {
+      Json s = r.State();
+      const std::string wrong = CheckAtRest(r, s);
+      ASSERT_EQ(wrong, "") << "after turn " << turn;
+      ASSERT_GE(s["totalscore"].get<int>(), lastScore) << "after turn " << turn;
+      ASSERT_LE(Overhead(r, s), overhead + kOverheadSlack) << "objects pile up in the scene, after turn " << turn;
+      lastScore = s["totalscore"].get<int>();
+      if (s["isGameOver"].get<bool>()) {
+        ASSERT_EQ(CheckEnd(r, c.mode, s), "") << "after turn " << turn;
+        // Now and then a Classic round is resurrected, as if the offer had been paid.
+        if (std::string(c.mode) == "Classic" && s["gameOverCount"].get<int>() <= 4 && rng.Range(0, 2) == 0) {
+          TakeResurrection(r);
+          ASSERT_TRUE(r.Settle()) << "refill after a resurrection";
+          ++resurrections;
+          continue;
+        }
+        break;
+      }
+      if (std::string(c.mode) == "Move") {
+        ASSERT_LT(s["move"].get<int>(), s["moveLimit"].get<int>()) << "a Move round going on past its limit";
+      }
+      // A full gauge is spent now and then: the whole board goes, and refills.
+      if (s["power"].get<int>() >= r.game().powerPool->totalPower && rng.Range(0, 2) == 0) {
+        r.TapGauge();
+        ASSERT_TRUE(r.Settle()) << "after the gauge's clearing";
+        ++booms;
+        continue;
+      }
+      const std::vector<Drop> drops = LegalDrops(s);
+      ASSERT_FALSE(drops.empty()) << "no legal move on a board in play";
+      // Now and then the gauge is full, as after eight combos, which random play seldom makes.
+      if (rng.Range(0, 20) == 0) r.game().powerPool->power = r.game().powerPool->totalPower;
+      // Now and then the Rush countdown is brought near its end, as a change of the device's
+      // clock would, so that rounds also run out of time in the middle of a turn.
+      if (std::string(c.mode) == "Rush" && rng.Range(0, 8) == 0) {
+        TimerManager& timer = *r.game().timerManager;
+        const Ticks left = rng.Range(0, 3000) * (kTicksPerSecond / 1000);
+        timer._startTime = r.engine().LocalNowTicks() - (timer._timeLimit - left);
+      }
+      const Drop d = drops[static_cast<std::size_t>(rng.Range(0, static_cast<int>(drops.size())))];
+      // Only a countdown running out during the drag itself may refuse a legal drag.
+      if (!r.Drag(d.x, d.y, d.to)) {
+        ASSERT_TRUE(r.player().isGameOver) << fmt::format("turn {}: drag ({}, {}) to {} refused", turn, d.x, d.y, d.to);
+      }
+      ++moves;
+      ASSERT_TRUE(r.Settle()) << fmt::format("turn {}: drag ({}, {}) to {} never came to rest", turn, d.x, d.y, d.to);
+    }
+  }
+  RecordProperty("rounds", rounds);
+  RecordProperty("resurrections", resurrections);
+  RecordProperty("booms", booms);
+  std::printf("[ soak     ] %s: %d moves over %d rounds, %d resurrections, %d board clearings\n", c.mode, moves, rounds,
+              resurrections, booms);
+}
+
+// Sized to stay under a minute in a sanitizer Debug build, where every frame of the game scene
+// is costly (about 0.14 s per turn of ~170 frames).
+INSTANTIATE_TEST_SUITE_P(Modes, SoakRounds,
+                         ::testing::Values(SoakCase{"Classic", 0x5eed0001, 120}, SoakCase{"Rush", 0x5eed0002, 120},
+                                           SoakCase{"Move", 0x5eed0003, 120}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+// The long soak, a thousand turns per mode from other seeds (a few minutes under the sanitizers):
+// run it with --gtest_also_run_disabled_tests --gtest_filter='DISABLED_Long/*'.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Long, SoakRounds,
+                         ::testing::Values(SoakCase{"Classic", 0x10ee0001, 1000}, SoakCase{"Rush", 0x10ee0002, 1000},
+                                           SoakCase{"Move", 0x10ee0003, 1000}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+}  // namespace
+}  // namespace qf::test

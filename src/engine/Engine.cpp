@@ -48,6 +48,7 @@ void Engine::RefreshComponent(Component& c) {
   const bool shouldLive = active && c.enabled_;
   if (shouldLive && !c.live_) {
     c.live_ = true;
+    if (!c.started_) startsPending_ = true;
     c.OnEnable();
   } else if (!shouldLive && c.live_) {
     c.live_ = false;
@@ -136,6 +137,8 @@ void Engine::FlushDestroyed() {
 void Engine::RunStarts() {
   // Starts can create objects whose components start in the same frame; a bounded number of
   // passes keeps a component that creates itself anew from hanging the frame.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (int pass = 0; pass < 16; ++pass) {
     scratch_.clear();
     scene_->CollectComponents(scratch_);
@@ -143,6 +146,7 @@ void Engine::RunStarts() {
     for (Component* c : scratch_)
       if (c->live_ && !c->started_) pending.push_back(c);
     if (pending.empty()) return;
+    startsPending_ = false;
     for (Component* c : pending) {
       if (!c->live_ || c->started_ || c->owner_->destroyRequested()) continue;
       c->started_ = true;
@@ -171,11 +175,8 @@ void CallFixedUpdate(Component& c) { ComponentAccess::FixedUpdate(c); }
 void CallUpdate(Component& c) { ComponentAccess::Update(c); }
 }  // namespace
 
-void Engine::RunPass(void (*call)(Component&)) {
-  scratch_.clear();
-  scene_->CollectComponents(scratch_);
-  const std::vector<Component*> snapshot = scratch_;
-  for (Component* c : snapshot)
+void Engine::RunPass(const std::vector<Component*>& components, void (*call)(Component&)) {
+  for (Component* c : components)
     if (c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
 }
 
@@ -187,12 +188,17 @@ void Engine::RunFrame() {
     input_.Process();
     for (auto& hook : inputPhase_) hook();
     RunStarts();
+    // One walk of the scene serves every pass of the frame: what the passes create has not
+    // started and would be skipped anyway, and nothing is destroyed before the frame ends.
+    scratch_.clear();
+    scene_->CollectComponents(scratch_);
+    const std::vector<Component*> components = scratch_;
     fixedAccumulator_ += clock_->FrameDuration();
     while (fixedAccumulator_ >= kFixedStep) {
       fixedAccumulator_ -= kFixedStep;
-      RunPass(&CallFixedUpdate);
+      RunPass(components, &CallFixedUpdate);
     }
-    RunPass(&CallUpdate);
+    RunPass(components, &CallUpdate);
   }
   scheduler_.Process();
   tweens_.Step(clock_->Now());

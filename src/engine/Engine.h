@@ -97,7 +97,7 @@ class Engine {
 
  private:
   void RunStarts();
-  void RunPass(void (*call)(Component&));
+  void RunPass(const std::vector<Component*>& components, void (*call)(Component&));
   void FlushDestroyed();
   void DestroyNow(GameObject& obj);
   void CopyInto(const GameObject& from, GameObject& to);
@@ -116,6 +116,8 @@ class Engine {
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   Ticks fixedAccumulator_ = 0;
+  // Some live component has not started yet; spares the Start pass its scene walk otherwise.
+  bool startsPending_ = false;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
 };

@@ -50,16 +50,14 @@ int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(secon
 }  // namespace
 
 // Everything one "start" creates and "restart_app" keeps: the store, the clock, the device.
-struct Driver::Session {
+struct Driver::Session : RecordingPlatform {
   Session(std::int64_t now, int language, int width, int height)
-      : clock(now, kFramesPerSecond), device(language, width, height) {}
+      : clock(now, kFramesPerSecond) {
+    device.SetSystemLanguage(language);
+    device.SetScreenSize(width, height);
+  }
   MemoryPreferenceStore prefs;
   ManualClock clock;
-  HeadlessDevice device;
-  RecordingSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
   GameConfig config;
   Mode mode = Mode::Classic;
   std::size_t soundsSeen = 0;

@@ -155,4 +155,18 @@ class RecordingAttribution final : public AttributionSink {
   std::vector<Event> events_;
 };
 
+// Headless parts that record what the game asks of them, wired into one Platform: the
+// headless driver and the tests run the game on it.
+struct RecordingPlatform {
+  RecordingPlatform() = default;
+  RecordingPlatform(const RecordingPlatform&) = delete;
+  RecordingPlatform& operator=(const RecordingPlatform&) = delete;
+
+  HeadlessDevice device;
+  RecordingSoundSink sound;
+  RecordingHaptics haptics;
+  RecordingAttribution attribution;
+  Platform platform{device, sound, haptics, attribution};
+};
+
 }  // namespace qf

@@ -46,7 +46,7 @@ Animator& BuildFrameAnimator(GameObject& frame) {
   return a;
 }
 
-void BuildTutorialLayer(Scene& scene, GameObject& canvas, Player& player) {
+void BuildTutorialLayer(GameObject& canvas, Player& player) {
   GameObject* layer = canvas.CreateChild("TutorialLayer");
   layer->SetActive(false);
   GameObject* shade = layer->CreateChild("TutorialShade");
@@ -57,7 +57,6 @@ void BuildTutorialLayer(Scene& scene, GameObject& canvas, Player& player) {
   hand->SetActive(false);
   layer->CreateChild("text")->AddComponent<RectTransform>();
   player.TutorialShade = shade;
-  (void)scene;
 }
 
 }  // namespace
@@ -145,7 +144,7 @@ GameSceneRefs BuildGameScene(Engine& engine, Mode mode, const BoardConfig& confi
   player.needDestoryline = destroying;
   player.map = map;
   player.TipsRow = tips;
-  BuildTutorialLayer(scene, *canvas, player);
+  BuildTutorialLayer(*canvas, player);
   refs.boardObject = boardObject;
   refs.player = &player;
 

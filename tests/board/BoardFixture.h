@@ -46,15 +46,10 @@ inline std::ostream& operator<<(std::ostream& os, const SeenBlock& b) {
 
 inline std::int64_t TestNow() { return *ParseDateTime("12/23/2026 10:00:00"); }
 
-struct BoardFixture : ::testing::Test {
+struct BoardFixture : ::testing::Test, RecordingPlatform {
   ManualClock clock{TestNow(), 60};
   MemoryPreferenceStore prefs;
   Log log;
-  HeadlessDevice device;
-  RecordingSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
   GameConfig config = GameConfig::Defaults();
   std::unique_ptr<GameApp> app;
 

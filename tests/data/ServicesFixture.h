@@ -42,14 +42,9 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-struct ServicesFixture : ::testing::Test {
+struct ServicesFixture : ::testing::Test, RecordingPlatform {
   MemoryPreferenceStore prefs;
   Log log;
-  HeadlessDevice device;
-  RecordingSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
   GameConfig config = GameConfig::Defaults();
 
   void SetUp() override { SingletonScriptableLog::SetLog(&log); }

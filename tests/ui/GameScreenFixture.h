@@ -22,15 +22,10 @@
 
 namespace qf::test {
 
-struct GameScreenFixture : ::testing::Test {
+struct GameScreenFixture : ::testing::Test, RecordingPlatform {
   ManualClock clock{*ParseDateTime("12/23/2026 10:00:00"), 60};
   MemoryPreferenceStore prefs;
   Log log;
-  HeadlessDevice device;
-  RecordingSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
   std::unique_ptr<GameApp> app;
 
   void TearDown() override {

@@ -72,15 +72,10 @@ inline bool IsRingOf(const DrawCmd& c, float strokePx) {
   return c.kind == DrawCmd::Kind::RoundedRect && std::fabs(c.stroke - strokePx) < 0.01f;
 }
 
-struct LookFixture : ::testing::Test {
+struct LookFixture : ::testing::Test, RecordingPlatform {
   MemoryPreferenceStore prefs;
   Log log;
   ManualClock clock{0, 60};
-  HeadlessDevice device;
-  RecordingSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
   GameConfig config = GameConfig::Defaults();
   std::unique_ptr<GameApp> app;
 

@@ -1,0 +1,70 @@
+#pragma once
+// The names the code shares with the authored scenes and content: sounds, skeleton clips,
+// animator parameters, popups and navigation nodes. A name spelled in two places drifts; here
+// it is spelled once, and the start-up check compares the sounds against the configured table.
+#include <array>
+#include <string_view>
+
+namespace qf {
+
+namespace sound {
+inline constexpr const char* kRoundStart = "开始";
+inline constexpr const char* kClear = "消除";
+inline constexpr const char* kLevelUp = "升级";
+inline constexpr const char* kDrop = "下落1";
+inline constexpr const char* kFengHuoLun = "风火轮";
+inline constexpr const char* kHuoJianQiang = "火尖枪";
+inline constexpr const char* kHunTianLing = "混天绫";
+inline constexpr const char* kThunder = "惊雷";
+inline constexpr const char* kUnlock = "解锁";
+inline constexpr const char* kClick = "点击";
+// The combo sounds for a combo count of 2, 3, ... 10, and 11 or more.
+inline constexpr std::array<const char*, 10> kCombo = {"combo1", "combo2", "combo3", "4", "5",
+                                                       "6",      "7",      "8",      "9", "10"};
+// Every sound played through the effects database, for the start-up check.
+inline constexpr std::array<const char*, 20> kAllEffects = {
+    kRoundStart, kClear, kLevelUp, kDrop, kFengHuoLun, kHuoJianQiang, kHunTianLing, kThunder, kUnlock, kClick,
+    kCombo[0],   kCombo[1], kCombo[2], kCombo[3], kCombo[4], kCombo[5], kCombo[6], kCombo[7], kCombo[8], kCombo[9]};
+// The game screen's music, played from its own database past the effects manager.
+inline constexpr const char* kBgm = "Quillfall_BGM";
+}  // namespace sound
+
+namespace clip {
+inline constexpr const char* kDrop = "drop";
+inline constexpr const char* kShake = "shake";
+inline constexpr const char* kStill = "pink1still";
+}  // namespace clip
+
+// Animator triggers and parameters of the game screen.
+namespace anim {
+inline constexpr const char* kTurnRed = "turn red";
+inline constexpr const char* kTurnBlue = "turn blue";
+inline constexpr const char* kTurnNormal = "turn normal";
+inline constexpr const char* kLevel = "level";
+inline constexpr const char* kIsActive = "isActive";
+inline constexpr const char* kMouseState = "MouseState";
+}  // namespace anim
+
+namespace popup {
+inline constexpr const char* kLevelUp = "Level Up";
+inline constexpr const char* kNewRecord = "NewRecord";
+inline constexpr const char* kScoreTips = "ScoreTips";
+inline constexpr const char* kRushRule = "Rush Rule";
+inline constexpr const char* kMoveRule = "Move Rule";
+inline constexpr const char* kDiamondResurrect = "Diamond Resurrect Popup";
+inline constexpr const char* kRvResurrect = "Rv Resurrect Popup";
+inline constexpr const char* kGameOverText = "Game Over Text";
+inline constexpr const char* kSettlement = "Settlement";
+inline constexpr const char* kNewSettlement = "New Settlement";
+inline constexpr const char* kRvPopup = "Rv Popup";
+}  // namespace popup
+
+namespace node {
+inline constexpr const char* kGameGraph = "Classic Node";
+inline constexpr const char* kClassicUi = "Classic UI";
+inline constexpr const char* kStore = "Store UI";
+inline constexpr const char* kBack = "Pause Sound Back";
+inline constexpr const char* kRestart = "Pause Sound Restart";
+}  // namespace node
+
+}  // namespace qf

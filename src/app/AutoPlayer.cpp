@@ -6,7 +6,7 @@
 #include "board/Player.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 #include "scenes/GameApp.h"
 
 namespace qf {
@@ -30,8 +30,6 @@ std::uint32_t AutoPlayer::Next() {
 bool AutoPlayer::PlanMove(GameApp& app) {
   const Player* p = app.game().player;
   if (!p || !p->map || p->isGameOver || !p->IsIdle()) return false;
-  for (const DragAndDrop* d : app.engine().FindObjectsOfType<DragAndDrop>())
-    if (d->HandOffPending()) return false;
   const Camera* cam = app.engine().input().MainCamera();
   if (!cam) return false;
 

@@ -13,11 +13,11 @@
 
 #include "board/BlockTheme.h"
 #include "board/Blockinfo.h"
+#include "board/GameScreen.h"
 #include "engine/Component.h"
 
 namespace qf {
 
-class ClassicUiController;
 class ResurrectController;
 class ShapeHelper;
 class PropsAnim;
@@ -29,7 +29,7 @@ class Shape;
 class Player : public ComponentT<Player> {
  public:
   // --- set in the scene ---
-  ClassicUiController* uiControlloer = nullptr;
+  GameScreen* uiControlloer = nullptr;
   ResurrectController* resurrectController = nullptr;
   ShapeHelper* shapeHelper = nullptr;
   PropsAnim* propsAnim = nullptr;
@@ -144,7 +144,18 @@ class Player : public ComponentT<Player> {
   void DisAppearTtorial();
   void DisAppearTtorialCav();
 
-  // The board has nothing left to do: no turn, no poller, routine or tween of its own.
+  // The board takes no move now: a turn is being resolved, a committed move is waiting out its
+  // hand-off to the turn, or rows are still rising into place. The drag, the gauge, the Rush
+  // countdown and the driver all ask this one question.
+  bool IsBusy() const;
+  // A committed move's hand-off: begun when the block is let go, ended when its turn starts
+  // (or the drag dies first).
+  void BeginHandOff() { ++handOffs_; }
+  void EndHandOff() {
+    if (handOffs_ > 0) --handOffs_;
+  }
+  bool HandOffPending() const { return handOffs_ > 0; }
+  // The board has nothing left to do: not busy, and no poller, routine or tween of its own.
   bool IsIdle() const;
   // Rows of `map` in child order (top first), for readers that must not hold engine types.
   int rowCount() const;
@@ -163,12 +174,12 @@ class Player : public ComponentT<Player> {
   static int BlockX(const GameObject* block);
   int LenOf(const GameObject* block) const;
   bool GiftActive(const GameObject* block) const;
-  bool InMotion(const GameObject* obj) const;
-  void SetMotionMark(GameObject* obj, bool moving);
   GameObject* NewRow();
   void FinishClear();
   std::vector<GameObject*> Rows() const;
   std::vector<GameObject*> BlocksOf(const GameObject* row) const;
+
+  int handOffs_ = 0;
 };
 
 }  // namespace qf

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "board/Marks.h"
 #include "board/Player.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
+#include "data/SceneContract.h"
 
 namespace qf {
 
@@ -25,14 +27,6 @@ bool Player::GiftActive(const GameObject* block) const {
   if (!s || s->color == ShapeColor::Flash) return false;
   const GameObject* gift = block->FindChild("gift");
   return gift && gift->activeSelf();
-}
-
-bool Player::InMotion(const GameObject* obj) const { return RoundHalfEven(obj->position().z) > 0; }
-
-void Player::SetMotionMark(GameObject* obj, bool moving) {
-  Vec3 p = obj->position();
-  p.z = moving ? 1.f : 0.f;
-  obj->SetPosition(p);
 }
 
 std::vector<GameObject*> Player::Rows() const {
@@ -79,7 +73,7 @@ void Player::ResetMapDict() {
       const Blockinfo* rec = found == byName.end() ? nullptr : found->second;
       if (!rec || rec->blocky == RoundHalfEven(block->position().y)) continue;
       ++needdomoveblockcount;
-      SetMotionMark(block, true);
+      SetMoving(*block, true);
       engine().tweens().Play(tween::MoveY(*block, static_cast<float>(rec->blocky), 0.3))
           .OnComplete([this, block] { Updateblockparent(block); });
     }
@@ -137,9 +131,9 @@ void Player::Updateblockparent(GameObject* block) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     if (RowY(*it) == y) block->SetParent(*it, true);
   if (const Shape* s = block->GetComponent<Shape>())
-    if (SkeletonAnimation* a = s->Animation()) a->PlayOnce("drop");
+    if (SkeletonAnimation* a = s->Animation()) a->PlayOnce(clip::kDrop);
   StartCoroutine(resetBlockAma(block, 0.15f));
-  SetMotionMark(block, false);
+  SetMoving(*block, false);
 }
 
 Routine Player::resetBlockAma(GameObject* block, float latertime) {
@@ -149,7 +143,7 @@ Routine Player::resetBlockAma(GameObject* block, float latertime) {
   GameObject* b = engine().FindById(id);
   if (!b) co_return;
   if (const Shape* s = b->GetComponent<Shape>())
-    if (SkeletonAnimation* a = s->Animation()) a->Play("pink1still");
+    if (SkeletonAnimation* a = s->Animation()) a->Play(clip::kStill);
 }
 
 std::vector<int> Player::GetAvailableXs(GameObject* block) const {

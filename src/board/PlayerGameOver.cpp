@@ -4,11 +4,9 @@
 
 #include "board/Player.h"
 #include "data/MasterManager.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "input/MoveManager.h"
-#include "input/ShapeHelper.h"
-#include "ui/ClassicUiController.h"
+#include "board/MoveManager.h"
+#include "board/ShapeHelper.h"
 
 namespace qf {
 
@@ -25,17 +23,16 @@ int RowNumber(const GameObject* row) {
 }  // namespace
 
 bool Player::GameisOver() {
-  Animator* frame = uiControlloer ? uiControlloer->mapFrame : nullptr;
   if (rowCount() >= 10) {
-    if (frame) frame->SetTrigger("turn normal");
+    if (uiControlloer) uiControlloer->SetFrame(FrameState::Normal);
     gameOverCount += 1;
     return true;
   }
   const bool red = uiControlloer && uiControlloer->IsFrameRed();
   if (rowCount() == 9 && !red) {
-    if (frame) frame->SetTrigger("turn red");
+    if (uiControlloer) uiControlloer->SetFrame(FrameState::Red);
   } else if (red) {
-    if (frame) frame->SetTrigger("turn normal");
+    if (uiControlloer) uiControlloer->SetFrame(FrameState::Normal);
   }
   const Settings* s = MasterManager::Settings();
   if (s && s->mode == Mode::Move && moveManager) return moveManager->IsReachedLimit();
@@ -58,7 +55,7 @@ void Player::EndGame() {
   isGameOver = true;
   EatAllBlock();
   if (Inventory* inv = MasterManager::Inventory()) inv->UpdateBestScore(totalscore);
-  if (uiControlloer) uiControlloer->StartCoroutine(uiControlloer->ShowGameOverUi());
+  if (uiControlloer) uiControlloer->StartGameOverUi();
 }
 
 void Player::reActiveGame() {

@@ -5,11 +5,11 @@
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
-#include "input/ShapeHelper.h"
-#include "input/Shape.h"
-#include "input/TimerManager.h"
-#include "input/TutorialClick.h"
-#include "ui/ClassicUiController.h"
+#include "board/ShapeHelper.h"
+#include "board/Shape.h"
+#include "board/TimerManager.h"
+#include "board/TutorialClick.h"
+#include "data/SceneContract.h"
 
 namespace qf {
 
@@ -94,7 +94,7 @@ void Player::RoundStart() {
     uiControlloer->UpdateWeight(level);
   }
   if (Inventory* inventory = MasterManager::Inventory()) inventory->PlayClassicCount();
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("开始");
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(sound::kRoundStart);
   if (shapeHelper) shapeHelper->RecoverColor(0.1f);
   if (CurrentMode() == Mode::Rush && _timerManager) _timerManager->Count();
 }

@@ -1,9 +1,10 @@
 // Row generation: a cell pattern within the gap bounds, its runs cut into blocks, the blocks
 // made from the theme's templates, and the preview of the row after it.
+#include "board/Marks.h"
 #include "board/Player.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 
 namespace qf {
 
@@ -142,9 +143,7 @@ GameObject* Player::lastrowgenerator(const std::vector<int>& rowblocks) {
     if (normal && isNeedtutorial) {
       for (const auto& m : kTutorialMarks) {
         if (m.blockIndex == i && m.preparedRowsLeft == preparedLeft) {
-          Vec3 s = block->localScale();
-          s.z = static_cast<float>(-m.mark);
-          block->SetLocalScale(s);
+          SetTutorialMark(*block, m.mark);
         }
       }
     }
@@ -152,7 +151,7 @@ GameObject* Player::lastrowgenerator(const std::vector<int>& rowblocks) {
     ++i;
   }
   for (GameObject* existing : Rows()) {
-    SetMotionMark(existing, true);
+    SetMoving(*existing, true);
     engine().tweens().Play(tween::MoveY(*existing, existing->position().y + 1.f, 0.3))
         .OnComplete([this, existing] { DoFinishedCreateLine(existing); });
   }

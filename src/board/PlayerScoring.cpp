@@ -5,16 +5,16 @@
 #include <fmt/format.h>
 
 #include "board/LevelCalc.h"
+#include "board/Marks.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "data/MasterManager.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
-#include "input/MoveManager.h"
-#include "input/Shape.h"
-#include "input/TimerManager.h"
-#include "ui/ClassicUiController.h"
+#include "board/MoveManager.h"
+#include "board/Shape.h"
+#include "board/TimerManager.h"
+#include "data/SceneContract.h"
 
 namespace qf {
 
@@ -59,10 +59,9 @@ std::string Player::Getcombotexts(int ca) const {
 }
 
 void Player::PlayCombleSoundEffects() {
-  static constexpr const char* kSounds[] = {"combo1", "combo2", "combo3", "4", "5", "6", "7", "8", "9", "10"};
   if (cancelLine < 2) return;
   const int index = cancelLine >= 11 ? 9 : cancelLine - 2;
-  PlaySound(kSounds[index]);
+  PlaySound(sound::kCombo[static_cast<std::size_t>(index)]);
 }
 
 bool Player::calrowscore() {
@@ -103,7 +102,7 @@ bool Player::calrowscore() {
         }
         if (SkeletonAnimation* a = s->Animation()) {
           a->Stop();
-          a->PlayOnce("shake");
+          a->PlayOnce(clip::kShake);
         }
       }
       row->SetParent(needDestoryline, true);
@@ -115,7 +114,7 @@ bool Player::calrowscore() {
 
   if (c > 0 && cancelLine > 1) {
     if (uiControlloer) {
-      if (uiControlloer->mapFrame) uiControlloer->mapFrame->SetTrigger("turn blue");
+      uiControlloer->SetFrame(FrameState::Blue);
       // fmt rather than "x" + std::to_string: g++ 12 at -O2 warns falsely on the latter
       // (-Wrestrict), which breaks the Release build.
       uiControlloer->ShowScoreTips(Getcombotexts(cancelLine), fmt::format("x{}", cancelLine));
@@ -127,7 +126,7 @@ bool Player::calrowscore() {
 
   if (c > 0) {
     iscancel = true;
-    PlaySound("消除");
+    PlaySound(sound::kClear);
     std::int64_t points = static_cast<std::int64_t>(basescore) * c * cancelLine * level;
     int weight = level;
     const Mode mode = CurrentMode();
@@ -159,7 +158,7 @@ Routine Player::destorylines(float latertime) {
     for (const auto& cleared : needDestoryline->children())
       if (cleared->position().y < y) ++k;
     if (k == 0) continue;
-    SetMotionMark(row, true);
+    SetMoving(*row, true);
     engine().tweens().Play(tween::MoveY(*row, y - static_cast<float>(k), d))
         .OnComplete([this, row] { DoFinishedDestoryLine(row); });
     d += 0.01;
@@ -174,9 +173,9 @@ void Player::FinishClear() {
 }
 
 void Player::DoFinishedDestoryLine(GameObject* row) {
-  SetMotionMark(row, false);
+  SetMoving(*row, false);
   for (GameObject* b : BlocksOf(row))
-    if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) a->PlayOnce("drop");
+    if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) a->PlayOnce(clip::kDrop);
   if (checkblockpositionziszore()) FinishClear();
 }
 
@@ -191,7 +190,7 @@ void Player::UpdateScoreAndLevel() {
       uiControlloer->UpdateLevel(level);
       uiControlloer->ShowLevelUp(fmt::format("x {}", level));
     }
-    PlaySound("升级");
+    PlaySound(sound::kLevelUp);
   }
   const double from = LevelCalc::GetLevelThreshold(level);
   const double to = LevelCalc::GetNextLevelThreshold(level);
@@ -231,14 +230,14 @@ std::vector<GameObject*> Player::BlastPattern(GameObject* block) const {
 }
 
 void Player::FlashDestroyBlock(GameObject* block) {
-  PlaySound("风火轮");
+  PlaySound(sound::kFengHuoLun);
   gameisPlaying = true;
   int s = 0;
   for (GameObject* b : BlastPattern(block)) {
     // The lightning bolts from the Flash block to each target come with the prop effects.
     if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) {
-      a->PlayOnce("shake");
-      a->Queue("pink1still");
+      a->PlayOnce(clip::kShake);
+      a->Queue(clip::kStill);
     }
     b->SetParent(needDescblock, true);
     engine().Destroy(b, 0.3);

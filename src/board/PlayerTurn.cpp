@@ -1,12 +1,12 @@
 // The turn cycle: a settling step rebuilds and decides; pollers wait for rest; the owed row
 // comes 0.5 s after the board settled; the end of the turn refills, updates the difficulty and
 // tests for the end of the round.
+#include "board/Marks.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "board/ResurrectController.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
-#include "ui/ClassicUiController.h"
 
 namespace qf {
 
@@ -89,7 +89,7 @@ void Player::updateGameMap(int n) {
     if (Inventory* inv = MasterManager::Inventory()) inv->UpdateBestScore(totalscore);
     const Settings* settings = MasterManager::Settings();
     if (settings && settings->mode != Mode::Classic) {
-      if (uiControlloer) uiControlloer->StartCoroutine(uiControlloer->ShowGameOverUi());
+      if (uiControlloer) uiControlloer->StartGameOverUi();
       return;
     }
     if (resurrectController) resurrectController->Resurrect();
@@ -142,7 +142,7 @@ Routine Player::createline(float latertime) {
 }
 
 void Player::DoFinishedCreateLine(GameObject* row) {
-  SetMotionMark(row, false);
+  SetMoving(*row, false);
   if (!checkallblocksisstatic()) return;
   if (rowCount() < MinRows) {
     lastrowgenerator(nexrow)->SetParent(map, true);
@@ -161,9 +161,9 @@ bool Player::checkallblocksisstatic() const {
   const int n = rowCount();
   if (n > 0 && RowY(map->GetChild(0)) > n - 1) return false;
   for (const auto& row : map->children()) {
-    if (InMotion(row.get())) return false;
+    if (IsMoving(*row)) return false;
     for (const auto& b : row->children())
-      if (InMotion(b.get())) return false;
+      if (IsMoving(*b)) return false;
   }
   return true;
 }
@@ -175,15 +175,17 @@ bool Player::checkblockpositionziszore() const {
     if (RowY(top) > n - 1 && top->name() != std::to_string(n - 1)) return false;
   }
   for (const auto& row : map->children()) {
-    if (InMotion(row.get())) return false;
+    if (IsMoving(*row)) return false;
     for (const auto& b : row->children())
-      if (InMotion(b.get())) return false;
+      if (IsMoving(*b)) return false;
   }
   return true;
 }
 
+bool Player::IsBusy() const { return gameisPlaying || HandOffPending() || !checkallblocksisstatic(); }
+
 bool Player::IsIdle() const {
-  if (gameisPlaying || IsInvoking() || engine().scheduler().RoutineCount(id()) > 0) return false;
+  if (IsBusy() || IsInvoking() || engine().scheduler().RoutineCount(id()) > 0) return false;
   if (needDescblock->childCount() != 0 || needDestoryline->childCount() != 0) return false;
   auto& tw = const_cast<Engine&>(engine()).tweens();
   for (const auto& row : map->children()) {

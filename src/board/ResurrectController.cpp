@@ -2,12 +2,12 @@
 
 #include "board/Player.h"
 #include "engine/Engine.h"
-#include "ui/ClassicUiController.h"
+#include "board/GameScreen.h"
 
 namespace qf {
 
 void ResurrectController::Start() {
-  if (!_classicUiController) _classicUiController = engine().FindObjectOfType<ClassicUiController>(true);
+  if (!_classicUiController) _classicUiController = engine().FindObjectOfType<GameScreen>(true);
 }
 
 int ResurrectController::Price(const std::vector<int>& list, std::size_t index) const {
@@ -18,7 +18,7 @@ int ResurrectController::Price(const std::vector<int>& list, std::size_t index) 
 
 void ResurrectController::Resurrect() {
   if (!_player || !_classicUiController) return;
-  ClassicUiController& ui = *_classicUiController;
+  GameScreen& ui = *_classicUiController;
   const bool rv = HasRv();
   switch (_player->gameOverCount) {
     case 1:

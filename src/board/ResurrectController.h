@@ -6,7 +6,7 @@
 namespace qf {
 
 class Player;
-class ClassicUiController;
+class GameScreen;
 
 // Chooses the resurrection offer by how often the stack has reached the top this round and
 // whether a rewarded video is ready.
@@ -15,7 +15,7 @@ class ResurrectController : public ComponentT<ResurrectController> {
   std::vector<int> diamondThresholds;      // 1st ... 4th resurrection without a video
   std::vector<int> diamondThresholdForRv;  // entries 2 and 3: 3rd and 4th with a video ready
   Player* _player = nullptr;
-  ClassicUiController* _classicUiController = nullptr;
+  GameScreen* _classicUiController = nullptr;
 
   void Resurrect();
   // The advert network is not connected yet, so no rewarded video is ever ready.

@@ -10,9 +10,9 @@
 #include "input/DragAndDrop.h"
 #include "props/ClickDetector.h"
 #include "engine/DateTime.h"
-#include "input/MoveManager.h"
-#include "input/Shape.h"
-#include "input/TimerManager.h"
+#include "board/MoveManager.h"
+#include "board/Shape.h"
+#include "board/TimerManager.h"
 #include "scenes/GameApp.h"
 #include "ui/ClassicUiController.h"
 
@@ -181,11 +181,8 @@ Json Driver::Advance(const Json& cmd) {
 
 bool Driver::BoardIdle() {
   const Player* p = app_->game().player;
-  if (!p || !p->IsIdle()) return false;
-  // A committed move waits 0.12 s before its turn starts; the board is not done before that.
-  for (const DragAndDrop* d : app_->engine().FindObjectsOfType<DragAndDrop>())
-    if (d->HandOffPending()) return false;
-  return true;
+  // Idle includes the 0.12 s hand-off of a committed move: the board is not done before its turn.
+  return p && p->IsIdle();
 }
 
 void Driver::QueuePointer(int phase, float worldX, float worldY) {

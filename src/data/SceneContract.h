@@ -33,6 +33,7 @@ namespace clip {
 inline constexpr const char* kDrop = "drop";
 inline constexpr const char* kShake = "shake";
 inline constexpr const char* kStill = "pink1still";
+inline constexpr const char* kLight = "light";
 }  // namespace clip
 
 // Animator triggers and parameters of the game screen.

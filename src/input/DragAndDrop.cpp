@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "board/Marks.h"
+#include "board/MoveManager.h"
 #include "board/Player.h"
+#include "board/Shape.h"
 #include "data/MasterManager.h"
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
-#include "input/MoveManager.h"
-#include "input/Shape.h"
 
 namespace qf {
 
@@ -30,30 +32,20 @@ std::vector<int> DragAndDrop::GetTargetXsExtend() const {
 
 float DragAndDrop::PointerX() const { return engine().input().PointerWorld().x; }
 
-bool DragAndDrop::HandOffPending() const { return engine().scheduler().RoutineCount(id()) > 0; }
-
-bool DragAndDrop::AnyHandOffPending() const {
-  for (const DragAndDrop* d : engine().FindObjectsOfType<DragAndDrop>())
-    if (d->HandOffPending()) return true;
-  return false;
-}
 
 void DragAndDrop::OnPointerDown() {
   if (!player || player->isGameOver) return;
   GameObject& block = gameObject();
   if (player->isNeedtutorial) {
-    const float s = block.localScale().z;
-    if (s != -1.f && s != static_cast<float>(-player->guidsteps)) return;
+    const int mark = TutorialMark(block);
+    if (mark != 1 && mark != player->guidsteps) return;
   }
   // Armed props take the press here once the props exist; until then every press is a drag.
   originPosX = block.position().x;
-  if (player->gameisPlaying || !engine().input().GetMouseButtonDown()) return;
-  // The rows that refill a new or resurrected board rise while the board is not marked busy;
-  // a move started then would rebuild the board in mid-rise.
-  if (!player->checkallblocksisstatic()) return;
-  // Between a committed move and the start of its turn the board is not busy yet; a second
-  // drag then would start a turn on a board that is about to change under it.
-  if (AnyHandOffPending()) return;
+  // Busy covers more than a turn being resolved: the rows that refill a new or resurrected
+  // board rise outside any turn, and between a committed move and the start of its turn a
+  // second drag would start a turn on a board that is about to change under it.
+  if (player->IsBusy() || !engine().input().GetMouseButtonDown()) return;
   SetTarget();
   if (targetXs.empty()) return;
 
@@ -127,25 +119,36 @@ void DragAndDrop::OnPointerUp() {
     }
   }
   if (player->isNeedtutorial) {
-    const float mark = block.localScale().z;
-    if ((mark == -1.f && t != 1) || (mark == -4.f && t != 6)) {
+    const int mark = TutorialMark(block);
+    if ((mark == 1 && t != 1) || (mark == 4 && t != 6)) {
       block.SetPosition({static_cast<float>(origin), y, 0});
       return;
     }
   }
   block.SetPosition({static_cast<float>(t), y, 0});
+  player->BeginHandOff();
+  handOffPending_ = true;
   StartCoroutine(PlayGame());
   if (_moveManager) _moveManager->Move();
   player->DisAppearTtorial();
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("下落1");
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(sound::kDrop);
 }
 
 Routine DragAndDrop::PlayGame() {
   co_await Wait(kHandOffSeconds);
+  EndHandOff();
   if (Player* p = engine().FindObjectOfType<Player>()) p->playgame(true);
 }
 
+void DragAndDrop::EndHandOff() {
+  if (!handOffPending_) return;
+  handOffPending_ = false;
+  if (player) player->EndHandOff();
+}
+
 void DragAndDrop::OnDestroy() {
+  // A block that dies during its hand-off must not leave the board waiting for it for ever.
+  EndHandOff();
   if (_blockshadows) engine().Destroy(_blockshadows);
 }
 

@@ -28,8 +28,8 @@ class DragAndDrop : public ComponentT<DragAndDrop> {
   void SetTarget();
   std::vector<int> GetTargetXsExtend() const;
   Routine PlayGame();
-  // A committed move is waiting out its hand-off to the board.
-  bool HandOffPending() const;
+  // This block's committed move is waiting out its hand-off to the board.
+  bool HandOffPending() const { return handOffPending_; }
 
  protected:
   void Start() override;
@@ -39,8 +39,10 @@ class DragAndDrop : public ComponentT<DragAndDrop> {
   void OnDestroy() override;
 
  private:
-  bool AnyHandOffPending() const;
+  void EndHandOff();
   float PointerX() const;
+
+  bool handOffPending_ = false;
 };
 
 }  // namespace qf

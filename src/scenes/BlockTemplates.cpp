@@ -6,7 +6,8 @@
 #include "engine/Scene.h"
 #include "input/DragAndDrop.h"
 #include "engine/SkeletonAnimation.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
+#include "data/SceneContract.h"
 
 namespace qf {
 
@@ -18,10 +19,10 @@ void AddSkeleton(GameObject& block) {
   // The skeleton must be the block's first child: the board finds it there.
   GameObject* skeleton = block.CreateChild("skeleton");
   auto& anim = skeleton->AddComponent<SkeletonAnimation>();
-  anim.AddClip({"shake", kShakeSeconds, 1});
-  anim.AddClip({"drop", kDropSeconds, 1});
-  anim.AddClip({"pink1still", kIdleSeconds, 0});
-  anim.AddClip({"light", kLightSeconds, 0});
+  anim.AddClip({clip::kShake, kShakeSeconds, 1});
+  anim.AddClip({clip::kDrop, kDropSeconds, 1});
+  anim.AddClip({clip::kStill, kIdleSeconds, 0});
+  anim.AddClip({clip::kLight, kLightSeconds, 0});
 }
 
 GameObject* MakeBlock(Scene& scene, const std::string& theme, ShapeColor color, int len) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BlockTheme.h"
+#include "scenes/look/BlockClips.h"
 
 namespace qf {
 
@@ -15,12 +16,6 @@ struct BoardTemplates {
   GameObject* blockRowStar = nullptr;
   GameObject* boomStar = nullptr;
 };
-
-// Clip lengths of a block's skeleton, in seconds.
-inline constexpr double kShakeSeconds = 0.4;
-inline constexpr double kDropSeconds = 0.25;
-inline constexpr double kIdleSeconds = 2.4;
-inline constexpr double kLightSeconds = 0.6;
 
 BoardTemplates BuildBoardTemplates(Scene& scene);
 

@@ -1,6 +1,7 @@
 #include "scenes/GameApp.h"
 
 #include "data/ContentPath.h"
+#include "data/SceneContract.h"
 #include "engine/ui/NavigationGraph.h"
 #include "ui/ClassicUiController.h"
 
@@ -48,7 +49,7 @@ void GameApp::EnterGame(Mode mode) {
   game_.ui->bgmDatabase = bgmDatabase_;
   // Leaving the results page and restarting both lead to a new round of the same mode until
   // the main menu exists to go back to.
-  if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), "Classic Node")) {
+  if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
     auto again = [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); };
     graph->AddNode("Pause Sound Back", again);
     graph->AddNode("Pause Sound Restart", again);

@@ -1,6 +1,7 @@
 #include "ui/ClassicUiController.h"
 
 #include "data/MasterManager.h"
+#include "data/SceneContract.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,7 +29,7 @@ void ClassicUiController::UpdateScore(int score) {
 void ClassicUiController::UpdateLevel(int level) {
   shownLevel = level;
   if (levelText) levelText->text = Label("Level") + " " + std::to_string(level);
-  if (mapBg) mapBg->SetInteger("level", level);
+  if (mapBg) mapBg->SetInteger(anim::kLevel, level);
 }
 
 void ClassicUiController::UpdateWeight(int value) {
@@ -63,7 +64,7 @@ void ClassicUiController::UpdatePropIndicators() {
 }
 
 void ClassicUiController::SetPropActive(Animator* look, const std::vector<GameObject*>& vfx, bool active) {
-  if (look) look->SetBool("isActive", active);
+  if (look) look->SetBool(anim::kIsActive, active);
   for (GameObject* o : vfx)
     if (o) o->SetActive(active);
 }
@@ -77,20 +78,29 @@ void ClassicUiController::DeactivateHuoJianQiang() { SetPropActive(huoJianQiang,
 
 void ClassicUiController::OpenMouse() {
   mouthOpen = true;
-  if (mouse) mouse->SetInteger("MouseState", 1);
+  if (mouse) mouse->SetInteger(anim::kMouseState, 1);
 }
 
 void ClassicUiController::MouseBite() {
   mouthOpen = true;
-  if (mouse) mouse->SetInteger("MouseState", 2);
+  if (mouse) mouse->SetInteger(anim::kMouseState, 2);
 }
 
 void ClassicUiController::CloseMouse() {
   mouthOpen = false;
-  if (mouse) mouse->SetInteger("MouseState", 3);
+  if (mouse) mouse->SetInteger(anim::kMouseState, 3);
 }
 
 bool ClassicUiController::IsFrameRed() const { return mapFrame && mapFrame->currentClip() == "Redlight"; }
+
+void ClassicUiController::SetFrame(FrameState state) {
+  if (!mapFrame) return;
+  switch (state) {
+    case FrameState::Normal: mapFrame->SetTrigger(anim::kTurnNormal); break;
+    case FrameState::Red: mapFrame->SetTrigger(anim::kTurnRed); break;
+    case FrameState::Blue: mapFrame->SetTrigger(anim::kTurnBlue); break;
+  }
+}
 
 void ClassicUiController::ShowNotice(const std::string& popupName, const std::vector<std::string>& labels) {
   const Scene* scene = gameObject().scene();
@@ -102,18 +112,18 @@ void ClassicUiController::ShowNotice(const std::string& popupName, const std::ve
 
 void ClassicUiController::ShowLevelUp(const std::string& text) {
   notices.push_back("LevelUp:" + text);
-  ShowNotice("Level Up", {Label("Level UP !"), text});
+  ShowNotice(popup::kLevelUp, {Label("Level UP !"), text});
 }
 
 void ClassicUiController::NewRecordNotice() {
   ++newRecordNotices;
   notices.push_back("NewRecord");
-  ShowNotice("NewRecord", {Label("New Record!")});
+  ShowNotice(popup::kNewRecord, {Label("New Record!")});
 }
 
 void ClassicUiController::ShowScoreTips(const std::string& desc, const std::string& number) {
   notices.push_back("ScoreTips:" + desc + " " + number);
-  ShowNotice("ScoreTips", {desc, number});
+  ShowNotice(popup::kScoreTips, {desc, number});
 }
 
 void ClassicUiController::ShowRvButton() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameScreen.h"
 #include "engine/Component.h"
 
 namespace qf {
@@ -26,7 +27,7 @@ class SoundSink;
 class Text;
 class Toggle;
 
-class ClassicUiController : public ComponentT<ClassicUiController> {
+class ClassicUiController : public ComponentT<ClassicUiController>, public GameScreen {
  public:
   // --- set in the scene, in the order the screen declares them ---
   Text* levelText = nullptr;
@@ -75,12 +76,12 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
   // Every notice raised, in order ("LevelUp:x 2", "ScoreTips:Combo x2", "RvPopup" ...).
   std::vector<std::string> notices;
 
-  void UpdateScore(int score);
-  void UpdateLevel(int level);
-  void UpdateWeight(int weight);
-  void SetLevelIndicator(float progress);
+  void UpdateScore(int score) override;
+  void UpdateLevel(int level) override;
+  void UpdateWeight(int weight) override;
+  void SetLevelIndicator(float progress) override;
   void UpdateDiamond();
-  void UpdatePropIndicators();
+  void UpdatePropIndicators() override;
 
   void ActivateFengHuoLun();
   void ActivateHunTianLing();
@@ -90,13 +91,13 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
   void DeactivateHuoJianQiang();
 
   void OpenMouse();
-  void MouseBite();
-  void CloseMouse();
-  bool IsFrameRed() const;
+  void MouseBite() override;
+  void CloseMouse() override;
+  bool IsFrameRed() const override;
 
-  void ShowLevelUp(const std::string& text);
-  void NewRecordNotice();
-  void ShowScoreTips(const std::string& desc, const std::string& number);
+  void ShowLevelUp(const std::string& text) override;
+  void NewRecordNotice() override;
+  void ShowScoreTips(const std::string& desc, const std::string& number) override;
   void ShowRvButton();
   void HideRvButton();
   void StartBgm();
@@ -107,14 +108,16 @@ class ClassicUiController : public ComponentT<ClassicUiController> {
   // a target that is not above the start is shown at once.
   Routine TextIncrease(Text* text, int from, int to, float totalTime, std::string prefix);
 
-  void ShowRvPopup() { notices.push_back("RvPopup"); }
+  void ShowRvPopup() override { notices.push_back("RvPopup"); }
+  void SetFrame(FrameState state) override;
+  void StartGameOverUi() override;
   // The end of a round: rule card, resurrection offers, score banner and results page.
   void ShowRulePopup();
-  Routine ShowGameOverUi();
+  Routine ShowGameOverUi() override;
   void ShowGameOverScoreText();
   void ShowGameOverPopup();
-  Routine ShowResurrectUsingRv();
-  Routine ShowResurrectUsingDiamond(int price);
+  Routine ShowResurrectUsingRv() override;
+  Routine ShowResurrectUsingDiamond(int price) override;
 
  protected:
   void Awake() override;

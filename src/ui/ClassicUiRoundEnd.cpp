@@ -4,13 +4,14 @@
 
 #include "board/Player.h"
 #include "data/MasterManager.h"
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/PopupManager.h"
 #include "engine/ui/Text.h"
-#include "input/MoveManager.h"
-#include "input/TimerManager.h"
+#include "board/MoveManager.h"
+#include "board/TimerManager.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -46,7 +47,7 @@ void ClassicUiController::Queue(Popup& popup) {
 }
 
 void ClassicUiController::ShowRulePopup() {
-  Popup* popup = FindScreenPopup(CurrentMode() == Mode::Rush ? "Rush Rule" : "Move Rule");
+  Popup* popup = FindScreenPopup(CurrentMode() == Mode::Rush ? popup::kRushRule : popup::kMoveRule);
   if (!popup) return;  // the board then stays inactive
   popup->SetButtonHandler(0, [this, popup] {
     if (_player) _player->gameObject().SetActive(true);
@@ -58,7 +59,7 @@ void ClassicUiController::ShowRulePopup() {
 Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
   notices.push_back("ResurrectUsingDiamond:" + std::to_string(price));
   co_await Wait(kResurrectDelay);
-  Popup* popup = FindScreenPopup("Diamond Resurrect Popup");
+  Popup* popup = FindScreenPopup(popup::kDiamondResurrect);
   if (!popup || !_player) co_return;
   popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x " + std::to_string(price)});
   popup->SetButtonHandler(0, [this, popup] {
@@ -71,7 +72,7 @@ Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
     if (!inv) return;
     if (inv->diamond < price) {
       popup->Hide();
-      if (_graphController) _graphController->GoTo("Store UI");
+      if (_graphController) _graphController->GoTo(node::kStore);
       return;
     }
     if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent("Relive_Diamond");
@@ -90,7 +91,7 @@ Routine ClassicUiController::ShowResurrectUsingRv() {
   co_await Wait(kResurrectDelay);
   // The video offer needs the advert network, which is not connected yet; without its popup
   // nothing is shown, as with any popup the scene lacks.
-  Popup* popup = FindScreenPopup("Rv Resurrect Popup");
+  Popup* popup = FindScreenPopup(popup::kRvResurrect);
   if (!popup || !_player) co_return;
   popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x 1"});
   popup->SetButtonHandler(0, [this, popup] {
@@ -99,6 +100,8 @@ Routine ClassicUiController::ShowResurrectUsingRv() {
   });
   Queue(*popup);
 }
+
+void ClassicUiController::StartGameOverUi() { StartCoroutine(ShowGameOverUi()); }
 
 Routine ClassicUiController::ShowGameOverUi() {
   notices.push_back("GameOverUi");
@@ -118,7 +121,7 @@ Routine ClassicUiController::ShowGameOverUi() {
 }
 
 void ClassicUiController::ShowGameOverScoreText() {
-  Popup* popup = FindScreenPopup("Game Over Text");
+  Popup* popup = FindScreenPopup(popup::kGameOverText);
   if (!popup || !_player) return;
   popup->SetLabels({std::to_string(_player->totalscore)});
   Queue(*popup);
@@ -127,7 +130,7 @@ void ClassicUiController::ShowGameOverScoreText() {
 void ClassicUiController::ShowGameOverPopup() {
   if (!_player) return;
   const Mode mode = CurrentMode();
-  Popup* popup = FindScreenPopup(mode == Mode::Classic ? "Settlement" : "New Settlement");
+  Popup* popup = FindScreenPopup(mode == Mode::Classic ? popup::kSettlement : popup::kNewSettlement);
   if (!popup) return;
   const Inventory* inv = MasterManager::Inventory();
   const int score = _player->totalscore;
@@ -153,7 +156,7 @@ void ClassicUiController::ShowGameOverPopup() {
                               }});
   popup->hideFinished.Replace({[this] {
     // The interstitial advert is asked for here once the advert network is connected.
-    if (_graphController) _graphController->GoTo("Pause Sound Back");
+    if (_graphController) _graphController->GoTo(node::kBack);
   }});
   Queue(*popup);
 }

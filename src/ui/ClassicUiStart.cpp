@@ -2,6 +2,7 @@
 // HUD from the inventory and let the round begin.
 #include "board/Player.h"
 #include "data/MasterManager.h"
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Text.h"
@@ -12,8 +13,6 @@
 namespace qf {
 
 namespace {
-constexpr const char* kGraphName = "Classic Node";
-constexpr const char* kBgmSound = "Quillfall_BGM";
 constexpr double kBgmDelaySeconds = 1.0;
 }  // namespace
 
@@ -37,7 +36,7 @@ void ClassicUiController::Start() {
     if (recordOverSettings) recordOverSettings->text = std::to_string(inv->bestScore);
   }
 
-  if (const Scene* scene = gameObject().scene()) _graphController = FindNavigationGraph(*scene, kGraphName);
+  if (const Scene* scene = gameObject().scene()) _graphController = FindNavigationGraph(*scene, node::kGameGraph);
   // The task service and the advert component are looked up here once they exist.
 
   UpdateDiamond();
@@ -64,7 +63,7 @@ void ClassicUiController::Start() {
 }
 
 void ClassicUiController::StartBgm() {
-  if (bgmSink && !bgmDatabase.empty()) bgmSink->Play(bgmDatabase, kBgmSound);
+  if (bgmSink && !bgmDatabase.empty()) bgmSink->Play(bgmDatabase, sound::kBgm);
 }
 
 void ClassicUiController::InitSettingUi() {

@@ -1,6 +1,7 @@
 #include "ui/PropIndicator.h"
 
 #include "data/MasterManager.h"
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 
@@ -28,7 +29,7 @@ void PropIndicator::UpdateIndicator(int num) {
 }
 
 void PropIndicator::Unlock() {
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound("解锁");
+  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(sound::kUnlock);
   for (GameObject* vfx : {boomVFX, centerVFX}) {
     if (!vfx) continue;
     GameObject* made = engine().Instantiate(*vfx, &gameObject());

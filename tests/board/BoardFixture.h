@@ -17,7 +17,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameApp.h"

@@ -10,7 +10,7 @@
 #include "board/ShapeColor.h"
 #include "cli/Driver.h"
 #include "engine/Json.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 #include "scenes/GameApp.h"
 
 namespace qf::clitest {

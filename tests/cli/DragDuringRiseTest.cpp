@@ -6,7 +6,7 @@
 #include "cli/Driver.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 #include "scenes/GameApp.h"
 
 namespace qf {

@@ -21,9 +21,9 @@
 #include "engine/Math.h"
 #include "engine/ui/Popup.h"
 #include "input/DragAndDrop.h"
-#include "input/MoveManager.h"
-#include "input/Shape.h"
-#include "input/TimerManager.h"
+#include "board/MoveManager.h"
+#include "board/Shape.h"
+#include "board/TimerManager.h"
 #include "scenes/GameApp.h"
 #include "ui/ClassicUiController.h"
 

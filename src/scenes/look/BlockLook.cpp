@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
-#include "input/Shape.h"
-#include "input/ShapeHelper.h"
-#include "scenes/BlockTemplates.h"
+#include "board/Shape.h"
+#include "board/ShapeHelper.h"
+#include "scenes/look/BlockClips.h"
 #include "scenes/look/LookGeometry.h"
 
 namespace qf {

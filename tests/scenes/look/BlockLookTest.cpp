@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/SkeletonAnimation.h"
-#include "input/ShapeHelper.h"
+#include "board/ShapeHelper.h"
 #include "scenes/look/BlockLook.h"
 #include "scenes/look/LookFixture.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
-#include "input/Shape.h"
+#include "board/Shape.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameApp.h"

@@ -1,4 +1,4 @@
-#include "scenes/look/BoardLook.h"
+#include "scenes/BoardLook.h"
 
 #include "board/Player.h"
 #include "board/PowerPool.h"

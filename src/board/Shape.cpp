@@ -1,5 +1,6 @@
-#include "input/Shape.h"
+#include "board/Shape.h"
 
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
@@ -17,7 +18,7 @@ int Shape::randomNum(int mins, int maxs) {
 
 Routine Shape::playAmai(float latertime) {
   co_await Wait(latertime);
-  if (SkeletonAnimation* a = Animation()) a->Play("pink1still");
+  if (SkeletonAnimation* a = Animation()) a->Play(clip::kStill);
 }
 
 void Shape::Start() {

@@ -8,7 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiImage.h"
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 #include "scenes/look/HudWidgets.h"
 #include "ui/ClassicUiController.h"
 #include "ui/PropIndicator.h"

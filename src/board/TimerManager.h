@@ -7,14 +7,14 @@
 
 namespace qf {
 
-class ClassicUiController;
+class GameScreen;
 class Player;
 
 // The Rush countdown. It runs on the wall clock from Count(), so time spent paused or in a
 // popup counts against the player.
 class TimerManager : public ComponentT<TimerManager> {
  public:
-  ClassicUiController* classicUiController = nullptr;
+  GameScreen* classicUiController = nullptr;
   Player* player = nullptr;
   std::string displayText;  // the time left, as the HUD shows it
   int durationMin = 3;

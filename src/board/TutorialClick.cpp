@@ -1,4 +1,4 @@
-#include "input/TutorialClick.h"
+#include "board/TutorialClick.h"
 
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"

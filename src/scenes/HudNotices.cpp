@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/UiImage.h"
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 
 namespace qf {
 

@@ -1,12 +1,13 @@
-#include "scenes/look/HudScene.h"
+#include "scenes/HudScene.h"
 
+#include "data/SceneContract.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/PopupManager.h"
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -24,7 +25,7 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   ui->_player = refs.player;
 
   // The screen's navigation; its nodes (pause, results, store) come with those screens.
-  canvas.CreateChild("Classic Node")->AddComponent<NavigationGraph>().graphName = "Classic Node";
+  canvas.CreateChild(node::kGameGraph)->AddComponent<NavigationGraph>().graphName = node::kGameGraph;
 
   // The animators whose integer parameters the controller sets: the mascot's "MouseState" and
   // the board background's "level", for the board's pictures to read.

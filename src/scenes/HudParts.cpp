@@ -1,4 +1,4 @@
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "input/ShapeHelper.h"
+#include "board/ShapeHelper.h"
 
 #include "engine/Engine.h"
 

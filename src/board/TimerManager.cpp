@@ -1,24 +1,12 @@
-#include "input/TimerManager.h"
+#include "board/TimerManager.h"
 
 #include <fmt/format.h>
 
+#include "board/GameScreen.h"
 #include "board/Player.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "input/DragAndDrop.h"
-#include "ui/ClassicUiController.h"
 
 namespace qf {
-
-namespace {
-// A turn is being resolved, or a committed move is waiting out its 0.12 s hand-off.
-bool BoardBusy(const Engine& engine, const Player& player) {
-  if (player.gameisPlaying) return true;
-  for (const DragAndDrop* d : engine.FindObjectsOfType<DragAndDrop>())
-    if (d->HandOffPending()) return true;
-  return false;
-}
-}  // namespace
 
 void TimerManager::Start() {
   _timeLimit = (static_cast<Ticks>(durationMin) * 60 + durationSec) * kTicksPerSecond;
@@ -40,12 +28,11 @@ void TimerManager::UpdateDisplay() {
     // the first step after zero at which the board is at rest; until then the clock stands
     // just past zero, so that the time used never reads more than the round's length.
     _timeLeft = -1;
-    if (player && !BoardBusy(engine(), *player)) player->EndGame();
+    if (player && !player->IsBusy()) player->EndGame();
     return;
   }
-  if (_timeLeft <= 15 * kTicksPerSecond && classicUiController && !classicUiController->IsFrameRed() &&
-      classicUiController->mapFrame)
-    classicUiController->mapFrame->SetTrigger("turn red");
+  if (_timeLeft <= 15 * kTicksPerSecond && classicUiController && !classicUiController->IsFrameRed())
+    classicUiController->SetFrame(FrameState::Red);
   const std::int64_t secs = _timeLeft / kTicksPerSecond;
   displayText = fmt::format("{} : {}", secs / 60, secs % 60);
 }

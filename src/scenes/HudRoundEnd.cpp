@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/UiImage.h"
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 
 namespace qf {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
-#include "input/MoveManager.h"
-#include "input/TimerManager.h"
+#include "board/MoveManager.h"
+#include "board/TimerManager.h"
 #include "scenes/GameScene.h"
-#include "scenes/look/HudParts.h"
+#include "scenes/HudParts.h"
 #include "scenes/look/HudWidgets.h"
 #include "ui/ClassicUiController.h"
 

@@ -5,13 +5,13 @@
 
 namespace qf {
 
-class ClassicUiController;
+class GameScreen;
 
 // Counts the moves of a Move round. The round does not end here: the end of the turn asks
 // IsReachedLimit, so the last move still plays out its whole turn.
 class MoveManager : public ComponentT<MoveManager> {
  public:
-  ClassicUiController* classicUiController = nullptr;
+  GameScreen* classicUiController = nullptr;
   int moveLimit = 30;
   std::string moveText;  // the moves left, as the HUD shows them
   int move = 0;

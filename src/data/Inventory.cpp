@@ -44,7 +44,6 @@ void Inventory::LoadData() {
   hammer = prefs_.GetInt("hammer", hammer);
   classicModeTimes = prefs_.GetInt("classicModeTimes", 0);
   isOpenedLeaderBoard = prefs_.GetBool("isOpenedLeaderBoard", false);
-  // The task service would be looked up here and kept in _taskManager; there is none yet.
 }
 
 void Inventory::SaveData() {
@@ -68,14 +67,14 @@ void Inventory::UpdateBestScore(int currentScore) {
 
   struct ModeRecord {
     Mode mode;
-    std::string_view scoreReached;
+    TaskType scoreReached;
     int Inventory::*best;
-    std::string_view newRecord;
+    TaskType newRecord;
   };
   static constexpr ModeRecord kRecords[] = {
-      {Mode::Classic, "CScoreReached", &Inventory::bestScore, "CNewRecord"},
-      {Mode::Rush, "RScoreReached", &Inventory::bestScoreR, "RNewRecord"},
-      {Mode::Move, "MScoreReached", &Inventory::bestScoreM, "MNewRecord"},
+      {Mode::Classic, TaskType::CScoreReached, &Inventory::bestScore, TaskType::CNewRecord},
+      {Mode::Rush, TaskType::RScoreReached, &Inventory::bestScoreR, TaskType::RNewRecord},
+      {Mode::Move, TaskType::MScoreReached, &Inventory::bestScoreM, TaskType::MNewRecord},
   };
   for (const ModeRecord& r : kRecords) {
     if (r.mode != settings_.mode) continue;
@@ -98,11 +97,11 @@ void Inventory::PlayClassicCount() {
   SaveData();
 }
 
-void Inventory::BuyFlash() { BuyPack(flash, flashPrice, "FHLGot"); }
-void Inventory::BuySameColor() { BuyPack(sameColor, sameColorPrice, "HTLGot"); }
-void Inventory::BuyHammer() { BuyPack(hammer, hammerPrice, "HJQGot"); }
+void Inventory::BuyFlash() { BuyPack(flash, flashPrice, TaskType::FHLGot); }
+void Inventory::BuySameColor() { BuyPack(sameColor, sameColorPrice, TaskType::HTLGot); }
+void Inventory::BuyHammer() { BuyPack(hammer, hammerPrice, TaskType::HJQGot); }
 
-void Inventory::BuyPack(int& count, int price, std::string_view taskType) {
+void Inventory::BuyPack(int& count, int price, TaskType taskType) {
   constexpr int kPackSize = 3;
   count = SaturatingAdd(count, kPackSize);
   diamond = SaturatingAdd(diamond, -price);
@@ -117,13 +116,9 @@ void Inventory::UpgrateLeaderBoard() {
   // order, each completion logging "Score Reported........!".
 }
 
-void Inventory::ReportToTasks(std::string_view /*taskType*/, int /*value*/) {
-  // Every progress report of the inventory comes through here: the report type (one of
-  // CScoreReached, CNewRecord, RScoreReached, RNewRecord, MScoreReached, MNewRecord, FHLGot,
-  // HTLGot, HJQGot) and its value. The task service that receives them does not exist yet, so
-  // _taskManager is always null and nothing is sent. When it exists, LoadData finds it and this
-  // becomes _taskManager->Achieve(type, value).
-  if (_taskManager == nullptr) return;
+void Inventory::ReportToTasks(TaskType taskType, int value) {
+  // Without a task service (tests, or before one is attached) the reports go nowhere.
+  if (_taskManager) _taskManager->Achieve(taskType, value);
 }
 
 }  // namespace qf

@@ -6,11 +6,10 @@
 
 #include "data/GameConfig.h"
 #include "data/Settings.h"
+#include "data/TaskReporter.h"
 #include "platform/PreferenceStore.h"
 
 namespace qf {
-
-class TaskManager;
 
 class Inventory {
  public:
@@ -56,15 +55,17 @@ class Inventory {
   // Submits the three best scores to the platform's leaderboards.
   void UpgrateLeaderBoard();
 
+  // The task service that receives the progress reports; it lives above the registry, so it
+  // attaches itself when it starts (null detaches).
+  void SetTaskManager(TaskReporter* taskManager) { _taskManager = taskManager; }
+
  private:
-  void BuyPack(int& count, int price, std::string_view taskType);
-  void ReportToTasks(std::string_view taskType, int value);
+  void BuyPack(int& count, int price, TaskType taskType);
+  void ReportToTasks(TaskType taskType, int value);
 
   PreferenceStore& prefs_;
   const Settings& settings_;
-  // The task service that receives progress reports. It is not part of the game yet, so this
-  // stays null; see ReportToTasks.
-  TaskManager* _taskManager = nullptr;
+  TaskReporter* _taskManager = nullptr;
 };
 
 }  // namespace qf

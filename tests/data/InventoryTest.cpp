@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,33 @@ TEST_F(InventoryTest, BuyingAPackAddsThreeAndCostsItsConfiguredPrice) {
       EXPECT_EQ(store.GetInt(other, -1), 3) << other;
     }
   }
+}
+
+struct RecordingTasks final : TaskReporter {
+  std::vector<std::pair<TaskType, int>> reports;
+  void Achieve(TaskType type, int value) override { reports.emplace_back(type, value); }
+};
+
+TEST_F(InventoryTest, ReportsEveryProgressToTheAttachedTaskService) {
+  using R = std::vector<std::pair<TaskType, int>>;
+  RecordingTasks tasks;
+  Inventory inv = Loaded();
+  inv.SetTaskManager(&tasks);
+  inv.UpdateBestScore(120);  // a first best: reached, and a new record
+  inv.UpdateBestScore(80);   // below the best: reached only
+  inv.BuyFlash();
+  inv.BuySameColor();
+  inv.BuyHammer();
+  EXPECT_EQ(tasks.reports, (R{{TaskType::CScoreReached, 120}, {TaskType::CNewRecord, 120},
+                              {TaskType::CScoreReached, 80}, {TaskType::FHLGot, 3}, {TaskType::HTLGot, 3},
+                              {TaskType::HJQGot, 3}}));
+  settings.mode = Mode::Move;
+  tasks.reports.clear();
+  inv.UpdateBestScore(5);
+  EXPECT_EQ(tasks.reports, (R{{TaskType::MScoreReached, 5}, {TaskType::MNewRecord, 5}}));
+  inv.SetTaskManager(nullptr);
+  inv.BuyFlash();  // detached: nothing reaches the old service
+  EXPECT_EQ(tasks.reports.size(), 2u);
 }
 
 }  // namespace

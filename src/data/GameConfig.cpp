@@ -87,7 +87,10 @@ Result<GameConfig> GameConfig::Parse(std::string_view text) {
   SectionReader attribution(root, "attribution");
   attribution.Text("devKey", config.attribution.devKey);
 
-  for (const SectionReader* section : {&inv, &settings, &sound, &attribution})
+  SectionReader tasks(root, "tasks");
+  tasks.Count("taskNum", config.tasks.taskNum);
+
+  for (const SectionReader* section : {&inv, &settings, &sound, &attribution, &tasks})
     if (!section->error().empty()) return Result<GameConfig>::Fail(section->error());
 
   const auto board = root.find("board");

@@ -38,10 +38,16 @@ struct GameConfig {
     bool operator==(const AttributionConfig&) const = default;
   };
 
+  struct TasksConfig {
+    int taskNum = 3;  // tasks on offer at once
+    bool operator==(const TasksConfig&) const = default;
+  };
+
   InventoryConfig inventory;
   SettingsConfig settings;
   SoundConfig sound;
   AttributionConfig attribution;
+  TasksConfig tasks;
   // The board's own values, read by the board code itself; an object.
   Json board = Json::object();
 

@@ -97,6 +97,14 @@ void Inventory::PlayClassicCount() {
   SaveData();
 }
 
+void Inventory::CollectReward(int diamonds, int fengHuoLun, int huoJianQiang, int hunTianLing) {
+  diamond = SaturatingAdd(diamond, diamonds);
+  flash = SaturatingAdd(flash, fengHuoLun);
+  hammer = SaturatingAdd(hammer, huoJianQiang);
+  sameColor = SaturatingAdd(sameColor, hunTianLing);
+  SaveData();
+}
+
 void Inventory::BuyFlash() { BuyPack(flash, flashPrice, TaskType::FHLGot); }
 void Inventory::BuySameColor() { BuyPack(sameColor, sameColorPrice, TaskType::HTLGot); }
 void Inventory::BuyHammer() { BuyPack(hammer, hammerPrice, TaskType::HJQGot); }

@@ -51,6 +51,8 @@ class Inventory {
   void BuyFlash();
   void BuySameColor();
   void BuyHammer();
+  // A task's reward: diamonds and props added (each stops at the int32 edge), stored at once.
+  void CollectReward(int diamonds, int fengHuoLun, int huoJianQiang, int hunTianLing);
 
   // Submits the three best scores to the platform's leaderboards.
   void UpgrateLeaderBoard();

@@ -3,6 +3,7 @@
 #include "data/ContentPath.h"
 #include "data/SceneContract.h"
 #include "engine/ui/NavigationGraph.h"
+#include "scenes/TaskService.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -15,7 +16,7 @@ GameConfig LoadGameConfig(Log& log) {
 }
 
 GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
-    : platform_(platform), bgmDatabase_(config.sound.bgmDatabase), engine_(clock, log) {
+    : platform_(platform), prefs_(prefs), taskNum_(config.tasks.taskNum), bgmDatabase_(config.sound.bgmDatabase), engine_(clock, log) {
   SingletonScriptable<MasterManager>::SetLog(&log);
   registry_ = std::make_unique<MasterManager>(prefs, log, platform, config);
   engine_.SetScreenSize(platform.device.ScreenWidth(), platform.device.ScreenHeight());
@@ -44,6 +45,7 @@ void GameApp::LoadStartup() {
 void GameApp::EnterGame(Mode mode) {
   registry_->settings->mode = mode;
   game_ = BuildGameScene(engine_, mode, boardConfig_);
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;

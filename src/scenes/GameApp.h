@@ -12,6 +12,8 @@
 
 namespace qf {
 
+class TaskManager;
+
 class GameApp {
  public:
   GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config);
@@ -31,14 +33,18 @@ class GameApp {
   MasterManager& registry() { return *registry_; }
   const GameSceneRefs& game() const { return game_; }
   const BoardConfig& boardConfig() const { return boardConfig_; }
+  TaskManager* tasks() const { return tasks_; }
 
  private:
   Platform& platform_;
+  PreferenceStore& prefs_;
+  int taskNum_;
   std::string bgmDatabase_;
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;
   BoardConfig boardConfig_;
   GameSceneRefs game_;
+  TaskManager* tasks_ = nullptr;
 };
 
 // Reads content/config.json; a missing or broken file is logged and the built-in values used.

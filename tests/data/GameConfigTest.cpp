@@ -19,6 +19,7 @@ TEST(GameConfig, ShippedFileHoldsTheSameValuesAsDefaults) {
   EXPECT_EQ(shipped.value().settings, defaults.settings);
   EXPECT_EQ(shipped.value().sound, defaults.sound);
   EXPECT_EQ(shipped.value().attribution, defaults.attribution);
+  EXPECT_EQ(shipped.value().tasks, defaults.tasks);
   EXPECT_TRUE(shipped.value().attribution.devKey.empty()) << "the key is set per build, never shipped";
   EXPECT_TRUE(shipped.value().board.is_object());
 }
@@ -38,6 +39,7 @@ constexpr const char* kValid = R"({
   "settings": {"initialMode": 2},
   "sound": {"databaseName": "Sfx", "bgmDatabase": "Music"},
   "attribution": {"devKey": "k3yK3yk3yK3yk3yK3yk3yK"},
+  "tasks": {"taskNum": 5},
   "board": {"rows": 10, "theme": "ink"},
   "later": {}
 })";
@@ -50,6 +52,7 @@ TEST(GameConfig, EveryValueIsReadFromTheFile) {
   EXPECT_EQ(c.value().sound.databaseName, "Sfx");
   EXPECT_EQ(c.value().sound.bgmDatabase, "Music");
   EXPECT_EQ(c.value().attribution.devKey, "k3yK3yk3yK3yk3yK3yk3yK");
+  EXPECT_EQ(c.value().tasks.taskNum, 5);
   EXPECT_EQ(DumpCompact(c.value().board), R"({"rows":10,"theme":"ink"})") << "kept whole, in order";
 }
 

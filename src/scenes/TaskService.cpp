@@ -1,0 +1,21 @@
+#include "scenes/TaskService.h"
+
+#include "data/ContentPath.h"
+#include "engine/Scene.h"
+#include "tasks/TaskManager.h"
+
+namespace qf {
+
+TaskManager& AddTaskService(Scene& scene, PreferenceStore& prefs, int taskNum) {
+  // Made inactive so that the service is configured before it comes into being and starts.
+  GameObject* obj = scene.CreateObject("TaskManager");
+  obj->SetActive(false);
+  auto& tasks = obj->AddComponent<TaskManager>();
+  tasks.prefs = &prefs;
+  tasks.taskNum = taskNum;
+  tasks.tablePath = ContentPath("task-config.csv");
+  obj->SetActive(true);
+  return tasks;
+}
+
+}  // namespace qf

@@ -127,6 +127,7 @@ Result<CsvTable> ReadCsv(std::string_view text) {
   table.header = std::move(header.value());
 
   while (reader.SkipBlankAndComments()) {
+    table.rowLines.push_back(reader.line());
     auto row = reader.Record();
     if (!row.ok()) return Result<CsvTable>::Fail(row.error());
     table.rows.push_back(std::move(row.value()));

@@ -12,6 +12,7 @@ namespace qf {
 struct CsvTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;  // rows may differ in length; callers check
+  std::vector<int> rowLines;                    // the physical line (from 1) each row starts on
   char separator = ',';
 };
 

@@ -121,9 +121,11 @@ void TaskManager::Achieve(TaskType taskType, int value) {
 bool TaskManager::Collect(std::size_t index) {
   if (index >= currentTasks.size() || currentTasks[index].Status != TaskStatus::Done) return false;
   Task& t = currentTasks[index];
-  if (Inventory* inv = MasterManager::Inventory()) inv->CollectReward(t.Reward.Diamond, t.Reward.FHL, t.Reward.HJQ, t.Reward.HTL);
+  // Marked and stored before paying: a process killed between the two writes loses this one
+  // reward, where the other order would pay it again at every start until the mark is stored.
   t.Status = TaskStatus::Collected;
   SaveTasks();
+  if (Inventory* inv = MasterManager::Inventory()) inv->CollectReward(t.Reward.Diamond, t.Reward.FHL, t.Reward.HJQ, t.Reward.HTL);
   return true;
 }
 

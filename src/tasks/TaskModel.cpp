@@ -114,6 +114,7 @@ Result<Task> TaskFromJson(const Json& j) {
     TaskElem e;
     e.Type = static_cast<TaskType>(r.Take(EnumValue(s, "Type", 0, 13)));
     e.Target = r.Take(ReadInt(s, "Target"));
+    if (e.Target < 0 && r.error.empty()) r.error = "a sub-task's target is negative";
     e.Desc = r.Take(ReadString(s, "Desc"));
     t.SubTasks.push_back(std::move(e));
   }

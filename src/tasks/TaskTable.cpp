@@ -52,6 +52,7 @@ Result<Task> TaskOfRow(const std::vector<std::string>& row, std::int64_t now) {
     if (!type) return R::Fail(fmt::format("\"{}\" is not a task type", types[i]));
     e.Type = *type;
     if (!ParseInt(targets[i], e.Target)) return R::Fail(fmt::format("target \"{}\" is not an integer", targets[i]));
+    if (e.Target < 0) return R::Fail(fmt::format("target {} is negative", e.Target));
     e.Desc = std::string(descs[i]);
     t.SubTasks.push_back(std::move(e));
   }
@@ -71,7 +72,7 @@ Result<TaskTable> ReadTaskTable(std::string_view csv, std::int64_t now) {
     if (task.ok())
       out.tasks.push_back(std::move(task.value()));
     else
-      out.problems.push_back(fmt::format("task table, entry {}: {}; left out", i + 1, task.error()));
+      out.problems.push_back(fmt::format("task table, line {}: {}; left out", table.value().rowLines[i], task.error()));
   }
   return Result<TaskTable>::Ok(std::move(out));
 }

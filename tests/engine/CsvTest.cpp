@@ -101,5 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"OnlyCommentsAndBlankLines", "# a\n\r\n\n#b", "no header"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
+TEST(Csv, EachRowKnowsThePhysicalLineItStartsOn) {
+  const auto r = ReadCsv("# note\nLabel,Text\n\na,\"two\nlines\"\n# skipped\nb,c\n");
+  ASSERT_TRUE(r.ok()) << r.error();
+  EXPECT_EQ(r.value().rowLines, (std::vector<int>{4, 7}));
+}
+
 }  // namespace
 }  // namespace qf

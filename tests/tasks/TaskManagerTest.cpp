@@ -23,7 +23,36 @@ constexpr const char* kTable =
     "2,Score,CScoreReached,3000,d,0,1,2,3,0,48\n"
     "3,Rush,RushRound,1,d,5,0,0,0,0,12\n";
 
+// The store as a killed process leaves it: after `writesLeft` more writes nothing reaches it.
+class DyingStore final : public PreferenceStore {
+ public:
+  explicit DyingStore(PreferenceStore& inner) : inner_(inner) {}
+  int writesLeft = -1;  // -1: never dies
+  bool HasKey(const std::string& key) const override { return inner_.HasKey(key); }
+  int GetInt(const std::string& key, int d) const override { return inner_.GetInt(key, d); }
+  std::string GetString(const std::string& key, const std::string& d) const override { return inner_.GetString(key, d); }
+  void SetInt(const std::string& key, int value) override {
+    if (Alive()) inner_.SetInt(key, value);
+  }
+  void SetString(const std::string& key, const std::string& value) override {
+    if (Alive()) inner_.SetString(key, value);
+  }
+  void DeleteKey(const std::string& key) override {
+    if (Alive()) inner_.DeleteKey(key);
+  }
+  std::vector<Entry> All() const override { return inner_.All(); }
+
+ private:
+  bool Alive() {
+    if (writesLeft == 0) return false;
+    if (writesLeft > 0) --writesLeft;
+    return true;
+  }
+  PreferenceStore& inner_;
+};
+
 struct TaskManagerTest : ServicesFixture {
+  DyingStore store{prefs};
   ScratchDir dir;
   std::string table = dir.Write("task-config.csv", kTable);
   ManualClock clock{CivilToTicks({2026, 12, 23, 10, 0, 0}), 60};
@@ -33,7 +62,14 @@ struct TaskManagerTest : ServicesFixture {
 
   void SetUp() override {
     ServicesFixture::SetUp();
-    registry = std::make_unique<MasterManager>(prefs, log, platform, config);
+    Reboot();
+  }
+  // A new process on what the store holds.
+  void Reboot() {
+    engine.LoadScene("gone");
+    registry.reset();
+    store.writesLeft = -1;
+    registry = std::make_unique<MasterManager>(store, log, platform, config);
     registry->inventory->LoadData();
   }
   void TearDown() override {
@@ -48,7 +84,7 @@ struct TaskManagerTest : ServicesFixture {
     GameObject* obj = scene.CreateObject("TaskManager");
     obj->SetActive(false);
     tasks = &obj->AddComponent<TaskManager>();
-    tasks->prefs = &prefs;
+    tasks->prefs = &store;
     tasks->taskNum = taskNum;
     tasks->tablePath = table;
     obj->SetActive(true);
@@ -170,6 +206,30 @@ TEST_F(TaskManagerTest, CollectingPaysOnceAndIsStoredAtOnce) {
   EXPECT_EQ(prefs.GetInt("flash", -1), registry->inventory->flash);
   Start();
   EXPECT_EQ(Current(2).Status, TaskStatus::Collected) << "collected survives a restart";
+}
+
+TEST_F(TaskManagerTest, AKillDuringCollectingNeverPaysTwice) {
+  // Killed after each number of writes of the collection in turn: whatever the store holds
+  // then, a restart pays the reward at most once in all.
+  for (int writes = 0; writes <= 16; ++writes) {
+    SCOPED_TRACE(writes);
+    prefs = MemoryPreferenceStore();
+    Reboot();
+    Start();
+    Later(kHour);
+    tasks->Achieve(TaskType::CScoreReached, 3000);
+    const int hammers = registry->inventory->hammer;
+    std::size_t index = 0;
+    while (tasks->currentTasks[index].Id != 2) ++index;
+    store.writesLeft = writes;
+    ASSERT_TRUE(tasks->Collect(index));
+    Reboot();
+    Start();
+    int paid = (registry->inventory->hammer - hammers) / 2;
+    for (std::size_t i = 0; i < tasks->currentTasks.size(); ++i)
+      if (tasks->currentTasks[i].Id == 2 && tasks->Collect(i)) paid += 1;
+    EXPECT_LE(paid, 1);
+  }
 }
 
 TEST_F(TaskManagerTest, DamagedStoredTextsAreLoggedAndReplaced) {

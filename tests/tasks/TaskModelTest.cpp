@@ -104,7 +104,7 @@ TEST(TaskJson, DamagedTextsAreErrorsNotDefaults) {
                           R"([{"Type":1,"Value":"1","DateTime":"12/23/2026 10:00:00"}])",
                           R"([{"Type":1,"Value":1,"DateTime":"2026-12-23"}])", R"([{"Type":1,"Value":1}])"})
     EXPECT_FALSE(RecordsFromJson(bad).ok()) << bad;
-  for (const char* bad : {"[{}]", R"([{"Id":1,"Status":3,"TitleLabel":"t","SubTasks":[],"Reward":{"Diamond":0,"FHL":0,"HJQ":0,"HTL":0},"Dependency":0,"TimeLimit":1,"StartTime":"12/23/2026 10:00:00"}])"})
+  for (const char* bad : {"[{}]", R"([{"Id":1,"Status":0,"TitleLabel":"t","SubTasks":[{"Type":0,"Target":-1,"Desc":"d"}],"Reward":{"Diamond":0,"FHL":0,"HJQ":0,"HTL":0},"Dependency":0,"TimeLimit":1,"StartTime":"12/23/2026 10:00:00"}])", R"([{"Id":1,"Status":3,"TitleLabel":"t","SubTasks":[],"Reward":{"Diamond":0,"FHL":0,"HJQ":0,"HTL":0},"Dependency":0,"TimeLimit":1,"StartTime":"12/23/2026 10:00:00"}])"})
     EXPECT_FALSE(TasksFromJson(bad).ok()) << bad;
 }
 

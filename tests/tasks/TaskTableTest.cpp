@@ -67,7 +67,7 @@ TEST(TaskTable, MalformedLinesAreLeftOutAndNamedWhileTheRestIsRead) {
   EXPECT_EQ(table.value().tasks[0].Id, 1);
   EXPECT_EQ(table.value().tasks[1].Id, 7);
   ASSERT_EQ(table.value().problems.size(), 5u);
-  EXPECT_NE(table.value().problems[0].find("entry 2"), std::string::npos) << table.value().problems[0];
+  EXPECT_NE(table.value().problems[0].find("line 3"), std::string::npos) << table.value().problems[0];
   EXPECT_NE(table.value().problems[1].find("\"Nonsense\" is not a task type"), std::string::npos);
   EXPECT_NE(table.value().problems[2].find("2 sub-task types but 1 targets"), std::string::npos);
   EXPECT_NE(table.value().problems[3].find("8 columns"), std::string::npos);

@@ -119,8 +119,11 @@ void TaskManager::Achieve(TaskType taskType, int value) {
 }
 
 bool TaskManager::Collect(std::size_t index) {
-  if (index >= currentTasks.size() || currentTasks[index].Status != TaskStatus::Done) return false;
-  Task& t = currentTasks[index];
+  return index < currentTasks.size() && Collect(currentTasks[index]);
+}
+
+bool TaskManager::Collect(Task& t) {
+  if (t.Status != TaskStatus::Done) return false;
   // Marked and stored before paying: a process killed between the two writes loses this one
   // reward, where the other order would pay it again at every start until the mark is stored.
   t.Status = TaskStatus::Collected;

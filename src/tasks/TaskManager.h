@@ -40,6 +40,7 @@ class TaskManager : public ComponentT<TaskManager>, public TaskReporter {
   // Pays the reward of a Done task into the inventory and marks it Collected. False (and
   // nothing paid) for a task that is not Done or an index out of range.
   bool Collect(std::size_t index);
+  bool Collect(Task& task);
 
   // The whole start-up, as when the object comes into being; tests and the driver call it
   // again to play a restart.

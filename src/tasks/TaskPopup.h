@@ -1,0 +1,36 @@
+#pragma once
+// The popup "Task": the task's title, its rewards, one progress row per sub-task and the
+// collect button. Filled each time it is shown from the task's state at that moment.
+#include "engine/Component.h"
+
+namespace qf {
+
+class GameObject;
+class TaskManager;
+class Text;
+struct Task;
+
+class TaskPopup : public ComponentT<TaskPopup> {
+ public:
+  Task* task = nullptr;  // set by the menu before SetData
+  Text* title = nullptr;
+  GameObject* rewardParent = nullptr;
+  GameObject* taskParent = nullptr;
+  GameObject* getRewardButton = nullptr;  // template of the collect button
+  // Templates: a progress row (child "Text", a Slider on the row) and one icon per reward kind
+  // (child text at "BG/Text").
+  GameObject* progressRow = nullptr;
+  GameObject* diamondIcon = nullptr;
+  GameObject* fengHuoLunIcon = nullptr;
+  GameObject* hunTianLingIcon = nullptr;
+  GameObject* huoJianQiangIcon = nullptr;
+  TaskManager* _taskManager = nullptr;  // found when the popup is filled
+
+  void SetData();
+  void SetRewards();
+  // Pays a Done task's reward once; on any other task it does nothing and shows nothing.
+  void GetReward();
+  void Reward();
+};
+
+}  // namespace qf

@@ -26,7 +26,8 @@ struct Run {
   qf::RecordingSoundSink sound;
   qf::RecordingHaptics haptics;
   qf::RecordingAttribution attribution;
-  qf::Platform platform{device, sound, haptics, attribution};
+  qf::RecordingUrlOpener urls;
+  qf::Platform platform{device, sound, haptics, attribution, urls};
   qf::GameConfig config = qf::GameConfig::Defaults();
   std::unique_ptr<qf::GameApp> app;
 

@@ -10,6 +10,7 @@
 #include "app/PointerMapper.h"
 #include "app/SdlHandles.h"
 #include "app/SdlSystem.h"
+#include "app/SdlUrlOpener.h"
 #include "app/SilentSoundSink.h"
 #include "app/SystemLanguage.h"
 #include "platform/Platform.h"
@@ -104,7 +105,8 @@ int RunDesktop(const Options& options) {
   SilentSoundSink sound;
   RecordingHaptics haptics;
   RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
+  SdlUrlOpener urls(log);
+  Platform platform{device, sound, haptics, attribution, urls};
   const GameConfig config = LoadGameConfig(log);
   GameApp app(clock, *prefs, platform, log, config);
   app.LoadStartup();

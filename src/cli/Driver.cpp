@@ -1,4 +1,5 @@
 #include "cli/Driver.h"
+#include "cli/DriverSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,50 +21,20 @@ namespace qf {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr int kFramesPerSecond = kDriverFramesPerSecond;
 constexpr const char* kDefaultNow = "12/23/2026 10:00:00";
 constexpr double kDefaultSettleTimeout = 30.0;
 // A driver script can ask for long runs; this bounds one command (about three hours of game).
 constexpr double kLongestAdvance = 10800.0;
 
-Json Ok() { return Json{{"ok", true}}; }
-Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
-
-// Optional members: absent gives the default; present with the wrong type is an error.
-Result<double> OptNumber(const Json& cmd, const char* member, double def) {
-  if (!cmd.contains(member)) return Result<double>::Ok(def);
-  const Json& v = cmd[member];
-  if (!v.is_number()) return Result<double>::Fail(std::string("member '") + member + "' must be a number");
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) return Result<double>::Fail(std::string("member '") + member + "' must be finite");
-  return Result<double>::Ok(d);
-}
-
-Result<std::string> OptString(const Json& cmd, const char* member, const std::string& def) {
-  if (!cmd.contains(member)) return Result<std::string>::Ok(def);
-  if (!cmd[member].is_string()) return Result<std::string>::Fail(std::string("member '") + member + "' must be a string");
-  return Result<std::string>::Ok(cmd[member].get<std::string>());
-}
+using cli::Fail;
+using cli::Ok;
+using cli::OptNumber;
+using cli::OptString;
 
 int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(seconds * kFramesPerSecond)); }
 
 }  // namespace
-
-// Everything one "start" creates and "restart_app" keeps: the store, the clock, the device.
-struct Driver::Session : RecordingPlatform {
-  Session(std::int64_t now, int language, int width, int height)
-      : clock(now, kFramesPerSecond) {
-    device.SetSystemLanguage(language);
-    device.SetScreenSize(width, height);
-  }
-  MemoryPreferenceStore prefs;
-  ManualClock clock;
-  GameConfig config;
-  Mode mode = Mode::Classic;
-  std::size_t soundsSeen = 0;
-  std::size_t hapticsSeen = 0;
-  std::size_t noticesSeen = 0;
-};
 
 Driver::Driver() = default;
 
@@ -90,7 +61,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "start") return Start(cmd);
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
-        name == "events" || name == "drag" || name == "pointer" || name == "tap")
+        name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
+        name == "popup" || name == "set_clock")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -105,6 +77,9 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "drag") return Drag(cmd);
   if (name == "pointer") return Pointer(cmd);
   if (name == "tap") return Tap(cmd);
+  if (name == "button") return Button(cmd);
+  if (name == "popup") return PopupInfo(cmd);
+  if (name == "set_clock") return SetClock(cmd);
   return Fail("unknown command '" + name + "'");
 }
 
@@ -259,28 +234,6 @@ Json Driver::Pointer(const Json& cmd) {
   return Ok();
 }
 
-Json Driver::Tap(const Json& cmd) {
-  auto name = OptString(cmd, "target", "");
-  if (!name.ok()) return Fail(name.error());
-  Engine& e = app_->engine();
-  GameObject* target = nullptr;
-  if (name.value() == "ClickDetector") {
-    if (ClickDetector* c = e.FindObjectOfType<ClickDetector>()) target = &c->gameObject();
-  }
-  if (!target && e.scene()) target = e.scene()->Find(name.value());
-  if (!target) return Fail("nothing in the scene is called '" + name.value() + "'");
-  Vec3 centre = target->position();
-  if (const BoxCollider2D* hit = target->GetComponent<BoxCollider2D>()) {
-    const Vec3 s = target->lossyScale();
-    centre = {centre.x + hit->offset.x * std::fabs(s.x), centre.y + hit->offset.y * std::fabs(s.y), centre.z};
-  }
-  QueuePointer(0, centre.x, centre.y);
-  Frames(1);
-  QueuePointer(2, centre.x, centre.y);
-  Frames(1);
-  return Ok();
-}
-
 Json Driver::Settle(const Json& cmd) {
   auto timeout = OptNumber(cmd, "timeout", kDefaultSettleTimeout);
   if (!timeout.ok()) return Fail(timeout.error());
@@ -358,6 +311,7 @@ Json Driver::State() {
     r["moveLimit"] = p.moveManager->moveLimit;
   }
   if (session_->mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
+  AddScreenState(r);
   return r;
 }
 
@@ -404,10 +358,20 @@ Json Driver::Events() {
     for (std::size_t i = s.noticesSeen; i < ui->notices.size(); ++i) notices.push_back(ui->notices[i]);
     s.noticesSeen = ui->notices.size();
   }
+  Json analytics = Json::array();
+  const auto& logged = s.attribution.events();
+  for (std::size_t i = s.analyticsSeen; i < logged.size(); ++i) analytics.push_back(logged[i].name);
+  s.analyticsSeen = logged.size();
+  Json urls = Json::array();
+  const auto& opened = s.urls.opened();
+  for (std::size_t i = s.urlsSeen; i < opened.size(); ++i) urls.push_back(opened[i]);
+  s.urlsSeen = opened.size();
   Json r = Ok();
   r["sounds"] = std::move(sounds);
   r["haptics"] = std::move(haptics);
   r["notices"] = std::move(notices);
+  r["analytics"] = std::move(analytics);
+  r["urls"] = std::move(urls);
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include "data/GameConfig.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 
@@ -40,7 +41,14 @@ class Driver {
   Json Drag(const Json& cmd);
   Json Pointer(const Json& cmd);
   Json Tap(const Json& cmd);
+  Json Button(const Json& cmd);
+  Json PopupInfo(const Json& cmd);
+  Json SetClock(const Json& cmd);
   void QueuePointer(int phase, float worldX, float worldY);
+  // Press in one frame, release at the same screen point in the next.
+  void PressAndRelease(Vec2 screen);
+  // The screen's share of "state": navigation node, popups up, the inventory in memory.
+  void AddScreenState(Json& reply);
 
   void Boot();  // builds the app on the session's store and clock and enters the game
   void Frames(int n);

@@ -68,4 +68,12 @@ inline constexpr const char* kBack = "Pause Sound Back";
 inline constexpr const char* kRestart = "Pause Sound Restart";
 }  // namespace node
 
+// Controls are named after the operation they are bound to, so a script or a test can press
+// them by it; a control bound to an operation with an argument adds it after a space.
+namespace op {
+inline constexpr const char* kOnclickFlash = "OnclickFlash";
+inline constexpr const char* kOnclickSameColor = "OnclickSameColor";
+inline constexpr const char* kOnclickHammer = "OnclickHammer";
+}  // namespace op
+
 }  // namespace qf

@@ -41,6 +41,11 @@ GameObject* FindIn(const GameObject& o, std::string_view name) {
   return nullptr;
 }
 
+void FindAllIn(const GameObject& o, std::string_view name, std::vector<GameObject*>& out) {
+  if (o.name() == name) out.push_back(const_cast<GameObject*>(&o));
+  for (const auto& c : o.children()) FindAllIn(*c, name, out);
+}
+
 void Collect(const GameObject& o, std::vector<Component*>& out) {
   for (const auto& c : o.components()) out.push_back(c.get());
   for (const auto& ch : o.children()) Collect(*ch, out);
@@ -51,6 +56,12 @@ GameObject* Scene::Find(std::string_view name) const {
   for (const auto& r : roots_)
     if (GameObject* f = FindIn(*r, name)) return f;
   return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
+  std::vector<GameObject*> out;
+  for (const auto& r : roots_) FindAllIn(*r, name, out);
+  return out;
 }
 
 void Scene::CollectComponents(std::vector<Component*>& out) const {

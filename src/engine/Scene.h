@@ -29,6 +29,8 @@ class Scene {
   GameObject* GetRoot(int index) const;
   // First object of that name anywhere in the scene, depth first, active or not.
   GameObject* Find(std::string_view name) const;
+  // Every object of that name, in the order Find meets them.
+  std::vector<GameObject*> FindAll(std::string_view name) const;
 
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {

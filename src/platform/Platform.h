@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs from the device beyond drawing and input: its language and screen, the
-// named-sound facility with its two mixers, haptics and the install-attribution SDK. Each is a
+// named-sound facility with its two mixers, haptics, the install-attribution SDK and the opening
+// of outgoing links. Each is a
 // small interface so the desktop, the browser and the headless driver can supply their own; the
 // recording versions below are what tests and the headless driver use.
 #include <map>
@@ -66,11 +67,20 @@ class AttributionSink {
   virtual void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) = 0;
 };
 
+// Hands an address (a web page, "mailto:", the app market) to the device, which opens it in the
+// program that handles it. Whether one does is the device's business: the game goes on either way.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
 struct Platform {
   DeviceInfo& device;
   SoundSink& sound;
   Haptics& haptics;
   AttributionSink& attribution;
+  UrlOpener& urls;
 };
 
 // ---- Headless versions -------------------------------------------------------------------
@@ -155,6 +165,16 @@ class RecordingAttribution final : public AttributionSink {
   std::vector<Event> events_;
 };
 
+class RecordingUrlOpener final : public UrlOpener {
+ public:
+  void OpenUrl(const std::string& url) override { opened_.push_back(url); }
+  // Every address asked for, in order.
+  const std::vector<std::string>& opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
 // Headless parts that record what the game asks of them, wired into one Platform: the
 // headless driver and the tests run the game on it.
 struct RecordingPlatform {
@@ -166,7 +186,8 @@ struct RecordingPlatform {
   RecordingSoundSink sound;
   RecordingHaptics haptics;
   RecordingAttribution attribution;
-  Platform platform{device, sound, haptics, attribution};
+  RecordingUrlOpener urls;
+  Platform platform{device, sound, haptics, attribution, urls};
 };
 
 }  // namespace qf

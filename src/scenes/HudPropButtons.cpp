@@ -1,8 +1,9 @@
 // The bottom band: the three prop buttons, round, with a count badge, a "+" when the count is
 // spent and a padlock until the player's level opens the prop. Pressing them (arming, buying)
-// comes with the prop manager.
+// comes with the prop manager; each button is named after the operation it will call.
 #include <string>
 
+#include "data/SceneContract.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -126,11 +127,11 @@ void BuildHudPropButtons(ClassicUiController& ui, GameObject& canvas, Scene& sce
   GameObject* boom = UnlockEffect(scene, "PropUnlockBoom", false);
   GameObject* centre = UnlockEffect(scene, "PropUnlockCenter", true);
   const BuiltProp wheel =
-      BuildProp(canvas, {"FengHuoLun", Symbol::Wheel, -kButtonSpacing, kFengHuoLunUnlockLevel}, pal, boom, centre);
+      BuildProp(canvas, {op::kOnclickFlash, Symbol::Wheel, -kButtonSpacing, kFengHuoLunUnlockLevel}, pal, boom, centre);
   const BuiltProp sash =
-      BuildProp(canvas, {"HunTianLing", Symbol::Sash, 0, kHunTianLingUnlockLevel}, pal, boom, centre);
+      BuildProp(canvas, {op::kOnclickSameColor, Symbol::Sash, 0, kHunTianLingUnlockLevel}, pal, boom, centre);
   const BuiltProp spear =
-      BuildProp(canvas, {"HuoJianQiang", Symbol::Spear, kButtonSpacing, kHuoJianQiangUnlockLevel}, pal, boom, centre);
+      BuildProp(canvas, {op::kOnclickHammer, Symbol::Spear, kButtonSpacing, kHuoJianQiangUnlockLevel}, pal, boom, centre);
   ui.fengHuoLunProp = wheel.indicator;
   ui.hunTianLingProp = sash.indicator;
   ui.huoJianQiangProp = spear.indicator;

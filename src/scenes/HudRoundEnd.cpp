@@ -124,9 +124,9 @@ void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal) {
     for (int i = 2; i <= (mode ? 7 : 5); ++i) c.Label(44, i == 3 ? kHudGold : kHudWhite, 72);
     c.Buttons({{Word("PlayAgain"), true}});
     // The page's own button only closes it; what follows is the page's hide-finished handler.
+    // The game screen fills no button slot of a results page, but the slot is there to press.
     Popup* page = &c.popup;
     c.popup.buttonSlots.back()->onClick = [page] { page->Hide(); };
-    c.popup.buttonSlots.clear();  // the game screen fills no button slot of a results page
   }
 }
 

@@ -24,8 +24,13 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   ui->classicCanvas = &canvas;
   ui->_player = refs.player;
 
-  // The screen's navigation; its nodes (pause, results, store) come with those screens.
-  canvas.CreateChild(node::kGameGraph)->AddComponent<NavigationGraph>().graphName = node::kGameGraph;
+  // The screen's navigation; its nodes (pause, results, store) come with those screens. The
+  // screen opens on its own page, the board with the HUD, which the other pages return to; as
+  // long as no other page exists going there has nothing to put away.
+  auto& graph = canvas.CreateChild(node::kGameGraph)->AddComponent<NavigationGraph>();
+  graph.graphName = node::kGameGraph;
+  graph.AddNode(node::kClassicUi, [] {});
+  graph.SetCurrentNode(node::kClassicUi);
 
   // The animators whose integer parameters the controller sets: the mascot's "MouseState" and
   // the board background's "level", for the board's pictures to read.

@@ -32,6 +32,7 @@ std::vector<std::string> NavigationGraph::nodeNames() const {
 bool NavigationGraph::GoTo(const std::string& node) {
   for (const auto& n : nodes_) {
     if (n.first != node) continue;
+    current_ = node;
     // The action may load another scene and so destroy this graph; run a copy.
     if (std::function<void()> fn = n.second) fn();
     return true;

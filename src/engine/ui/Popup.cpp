@@ -83,6 +83,7 @@ void Popup::Show() {
   gameObject().SetAsLastSibling();
   RaiseToPopupLayer();
   state_ = PopupState::Showing;
+  if (PopupManager* m = engine().FindObjectOfType<PopupManager>(true)) m->OnPopupShown(*this);
   showStarted.Fire();
   if (state_ != PopupState::Showing) return;  // a handler hid it again
   Animate(1.f, [this] {

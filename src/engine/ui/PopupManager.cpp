@@ -45,7 +45,42 @@ std::vector<std::string> PopupManager::waitingNames() const {
   return names;
 }
 
+std::vector<Popup*> PopupManager::shownPopups() const {
+  std::vector<Popup*> out;
+  for (std::uint64_t id : shown_) {
+    Popup* p = PopupOf(engine(), id);
+    // Switched off from outside or on its way out: no longer up, whatever it last reported.
+    if (!p || !p->gameObject().activeInHierarchy()) continue;
+    if (p->state() == PopupState::Showing || p->state() == PopupState::Shown) out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<std::string> PopupManager::shownNames() const {
+  std::vector<std::string> names;
+  for (const Popup* p : shownPopups()) names.push_back(p->name());
+  return names;
+}
+
+Popup* PopupManager::ShownPopup(const std::string& name) const {
+  const std::vector<Popup*> up = shownPopups();
+  for (auto it = up.rbegin(); it != up.rend(); ++it)
+    if ((*it)->name() == name) return *it;
+  return nullptr;
+}
+
+void PopupManager::OnPopupShown(Popup& popup) {
+  const std::uint64_t id = popup.gameObject().id();
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), id), shown_.end());
+  // Drop what has gone for good, so the list stays as short as the scene's popups.
+  shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                              [this](std::uint64_t other) { return PopupOf(engine(), other) == nullptr; }),
+               shown_.end());
+  shown_.push_back(id);
+}
+
 void PopupManager::OnPopupHidden(Popup& popup) {
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), popup.gameObject().id()), shown_.end());
   if (popup.gameObject().id() != current_) return;
   current_ = 0;
   ShowNext();

@@ -105,7 +105,7 @@ TEST_F(HudScene, PropButtonsSitUnderTheGaugeAndAreFairTargets) {
   ASSERT_NE(hit, nullptr);
   const float gaugeBottom =
       engine().input().MainCamera()->WorldToScreen({0, gauge.position().y + hit->offset.y - hit->size.y / 2}).y;
-  for (const char* name : {"FengHuoLun", "HunTianLing", "HuoJianQiang"}) {
+  for (const char* name : {"OnclickFlash", "OnclickSameColor", "OnclickHammer"}) {
     const ScreenRect r = RectOf(name);
     const ScreenRect badge = Place(*scene().Find(name)->FindChild("Badge"), MakeRenderContext(engine())).rect;
     EXPECT_GT(std::min(r.y, badge.y), gaugeBottom) << name;

@@ -1,0 +1,79 @@
+#pragma once
+// What the driver's command files share: the session a "start" creates and "restart_app" keeps,
+// and the shape of replies and optional members. Not for use outside src/cli.
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "cli/Driver.h"
+#include "data/GameConfig.h"
+#include "data/Mode.h"
+#include "engine/Clock.h"
+#include "engine/Json.h"
+#include "engine/Result.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+
+namespace qf {
+
+inline constexpr int kDriverFramesPerSecond = 60;
+
+// Everything one "start" creates and "restart_app" keeps: the store, the clock, the device.
+struct Driver::Session : RecordingPlatform {
+  Session(std::int64_t now, int language, int width, int height) : clock(now, kDriverFramesPerSecond) {
+    device.SetSystemLanguage(language);
+    device.SetScreenSize(width, height);
+  }
+  MemoryPreferenceStore prefs;
+  ManualClock clock;
+  GameConfig config;
+  Mode mode = Mode::Classic;
+  // How much of each record the last "events" reported.
+  std::size_t soundsSeen = 0;
+  std::size_t hapticsSeen = 0;
+  std::size_t noticesSeen = 0;
+  std::size_t analyticsSeen = 0;
+  std::size_t urlsSeen = 0;
+};
+
+namespace cli {
+
+inline Json Ok() { return Json{{"ok", true}}; }
+inline Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+
+// Optional members: absent gives the default; present with the wrong type is an error.
+inline Result<double> OptNumber(const Json& cmd, const char* member, double def) {
+  if (!cmd.contains(member)) return Result<double>::Ok(def);
+  const Json& v = cmd[member];
+  if (!v.is_number()) return Result<double>::Fail(std::string("member '") + member + "' must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return Result<double>::Fail(std::string("member '") + member + "' must be finite");
+  return Result<double>::Ok(d);
+}
+
+inline Result<std::string> OptString(const Json& cmd, const char* member, const std::string& def) {
+  if (!cmd.contains(member)) return Result<std::string>::Ok(def);
+  if (!cmd[member].is_string()) return Result<std::string>::Fail(std::string("member '") + member + "' must be a string");
+  return Result<std::string>::Ok(cmd[member].get<std::string>());
+}
+
+inline Result<std::string> RequiredString(const Json& cmd, const char* member) {
+  if (!cmd.contains(member)) return Result<std::string>::Fail(std::string("missing member '") + member + "'");
+  return OptString(cmd, member, "");
+}
+
+// A whole number within [lo, hi] (hi >= 0); `member` names it in the error.
+inline Result<int> IntInRange(const Json& v, const char* member, int lo, int hi) {
+  // Read through the widest type of the number's own sign, so a huge count cannot wrap into range.
+  const bool fits = v.is_number_unsigned()  ? v.get<unsigned long long>() <= static_cast<unsigned long long>(hi) &&
+                                                 static_cast<long long>(v.get<unsigned long long>()) >= lo
+                    : v.is_number_integer() ? v.get<long long>() >= lo && v.get<long long>() <= hi
+                                            : false;
+  if (!fits)
+    return Result<int>::Fail(std::string("member '") + member + "' must be an integer from " + std::to_string(lo) +
+                             " to " + std::to_string(hi));
+  return Result<int>::Ok(v.get<int>());
+}
+
+}  // namespace cli
+}  // namespace qf

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "CliSupport.h"
+#include "support/DriverFixture.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 std::vector<std::string> Script(const std::string& now) {
@@ -104,4 +104,4 @@ TEST(Determinism, TheProgramAnswersAsTheDriverDoesWithBlankAndCrLfLinesIgnored) 
 #endif
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

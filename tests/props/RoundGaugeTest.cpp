@@ -1,5 +1,5 @@
 // The power gauge over turns, and the full gauge's tap that clears the whole board.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 #include "props/ClickDetector.h"
 
 namespace qf::test {
@@ -16,7 +16,7 @@ class RoundGauge : public ::testing::TestWithParam<GaugeCase> {};
 
 TEST_P(RoundGauge, ComboFillsItAndAQuietTurnDrainsItUnlessFull) {
   const GaugeCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", TwoRowBoard(), 1, 1);
   PowerPool& gauge = *r.game().powerPool;
   gauge.power = c.before;
@@ -60,7 +60,7 @@ Board FiveRowBoard() {
   return b;
 }
 
-void PlayQuietMove(RoundDriver& r) {
+void PlayQuietMove(DriverSession& r) {
   r.SetNextRow(kQuietOwedRow);
   ASSERT_TRUE(r.Drag(4, 4, 5));
   ASSERT_TRUE(r.Settle());
@@ -69,7 +69,7 @@ void PlayQuietMove(RoundDriver& r) {
 }
 
 TEST(RoundBoom, FullGaugeTapClearsTheBoardLaterAndScoresItsCells) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", FiveRowBoard(), 1500, 3);
   PlayQuietMove(r);
   PowerPool& gauge = *r.game().powerPool;
@@ -133,7 +133,7 @@ class RoundRefusedTap : public ::testing::TestWithParam<RefusedTapCase> {};
 
 TEST_P(RoundRefusedTap, LeavesGaugeAndBoardAlone) {
   const RefusedTapCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", FiveRowBoard(), 1500, 3);
   PlayQuietMove(r);
   PowerPool& gauge = *r.game().powerPool;
@@ -183,7 +183,7 @@ class RoundTapAfterTheEnd : public ::testing::TestWithParam<TapAfterEndCase> {};
 
 TEST_P(RoundTapAfterTheEnd, IsRefused) {
   const std::string mode = GetParam().mode;
-  RoundDriver r;
+  DriverSession r;
   if (mode == "Classic") {
     Board nine;
     for (int y = 0; y < 9; ++y) nine.push_back({{0, 4, "Red"}, {4, 3, "Blue"}});

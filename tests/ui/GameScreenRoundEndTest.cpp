@@ -4,14 +4,9 @@
 
 #include <string>
 
-#include "board/Player.h"
-#include "cli/Driver.h"
-#include "engine/Json.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
-#include "scenes/GameApp.h"
-#include "ui/ClassicUiController.h"
+#include "support/DriverFixture.h"
 
 namespace qf {
 namespace {
@@ -36,15 +31,11 @@ std::string NineRowSave() {
 }
 
 struct RoundEndTest : ::testing::Test {
-  Driver driver;
+  test::DriverSession session;
+  Driver& driver = session.driver();
 
-  Json Send(const Json& cmd) {
-    auto reply = ParseJson(driver.Handle(DumpCompact(cmd)));
-    EXPECT_TRUE(reply.ok());
-    EXPECT_TRUE(reply.value()["ok"].get<bool>()) << DumpCompact(reply.value());
-    return reply.value();
-  }
-  Popup* Find(const std::string& name) { return FindPopup(*driver.app()->engine().scene(), name); }
+  Json Send(const Json& cmd) { return session.Send(cmd); }
+  Popup* Find(const std::string& name) { return session.FindPopup(name); }
   Player& player() { return *driver.app()->game().player; }
   void Advance(double s) { Send({{"cmd", "advance"}, {"seconds", s}}); }
   std::vector<std::string> Labels(Popup& p) {

@@ -1,6 +1,6 @@
 // The limits of Move and Rush rounds and the end of a Classic round: the doubled closing
 // stretch, the last move's turn, the countdown's end, and the resurrection offers.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 
 namespace qf::test {
 namespace {
@@ -16,7 +16,7 @@ class RoundMoveStretch : public ::testing::TestWithParam<MoveStretchCase> {};
 
 TEST_P(RoundMoveStretch, DoublesWithFiveMovesLeftOrFewer) {
   const MoveStretchCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Move", OneRowBoard(), 1, 1);
   MoveManager& mm = *r.game().moveManager;
   mm.move = mm.moveLimit - c.leftAfterTheMove - 1;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundMoveStretch,
 // Frames from the start of the drag command to the frame in which its clear is scored. The
 // turn's timing does not depend on the clock of the round, so one measurement serves.
 int FramesFromDragToScore() {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Rush", OneRowBoard(), 1, 1);
   r.SetNextRow(kQuietOwedRow);
   const std::uint64_t before = r.engine().frameCount();
@@ -73,7 +73,7 @@ TEST_P(RoundRushStretch, DoublesOnceFewerThanSixteenWholeSecondsAreLeft) {
   static const int kDelay = FramesFromDragToScore();
   ASSERT_GT(kDelay, 0);
 
-  RoundDriver r;
+  DriverSession r;
   r.Start("Rush", OneRowBoard(), 1, 1);
   TimerManager& timer = *r.game().timerManager;
   ASSERT_TRUE(timer.started());
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundRushStretch, ::testing::ValuesIn(kRushCases
 // --- Move: the last move ---
 
 TEST(RoundMoveEnd, RoundEndsWhenTheLastMovesTurnHasComeToRest) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Move", TwoRowBoard(), 1, 1);
   r.game().moveManager->moveLimit = 2;
 
@@ -148,7 +148,7 @@ TEST(RoundMoveEnd, RoundEndsWhenTheLastMovesTurnHasComeToRest) {
 // --- Rush: the countdown's end ---
 
 TEST(RoundRushEnd, RoundEndsAtTheFirstStepAfterZero) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Rush", OneRowBoard(), 1, 1);
   TimerManager& timer = *r.game().timerManager;
   Player& p = r.player();
@@ -195,7 +195,7 @@ class RoundClassicEnd : public ::testing::TestWithParam<int> {};
 
 TEST_P(RoundClassicEnd, OffersResurrectionFourTimesThenShowsTheResults) {
   const int nth = GetParam();  // this is the nth time the stack reaches the top
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", NineRowBoard(), 1, 1);
   Player& p = r.player();
   p.gameOverCount = nth - 1;

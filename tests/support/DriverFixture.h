@@ -1,19 +1,25 @@
 #pragma once
-// Whole-round scenarios through the headless driver. A round is put on screen exactly through a
-// saved Classic round (Rush and Move starts rebuild it too); what the driver cannot reach is
-// set on the scene's components in-process.
+// Every scenario test drives the real game through the headless driver, in-process, with this
+// one session. A round is put on screen exactly through a saved Classic round (Rush and Move
+// starts rebuild it too); what the driver cannot reach is set on the scene's components.
+// Saved rounds are written in their stored form by hand, member by member, so the tests do not
+// lean on the code that reads and writes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/MoveManager.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "board/ResurrectController.h"
+#include "board/Shape.h"
+#include "board/ShapeColor.h"
+#include "board/TimerManager.h"
 #include "cli/Driver.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -21,15 +27,62 @@
 #include "engine/Math.h"
 #include "engine/ui/Popup.h"
 #include "input/DragAndDrop.h"
-#include "board/MoveManager.h"
-#include "board/Shape.h"
-#include "board/TimerManager.h"
 #include "scenes/GameApp.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf::test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+
+// --- saved rounds, block by block -------------------------------------------------------------
+
+// A block of a saved round; its record members follow from its row and column.
+struct SavedBlock {
+  int x;
+  int len;
+  std::string color = "Green";
+  bool gift = false;
+};
+struct SavedRow {
+  std::string name;  // the row name, normally its y
+  std::vector<SavedBlock> blocks;
+};
+
+// A row name that is also a JSON number is its own y; any other name (damage under test) gets
+// y 0, so that the text stays JSON and only the name is wrong.
+inline std::string RowNumberText(const std::string& row) {
+  const std::size_t digits = row.size() - (!row.empty() && row[0] == '-' ? 1 : 0);
+  if (digits == 0 || row.find_first_not_of("0123456789", row.size() - digits) != std::string::npos) return "0";
+  if (digits > 1 && row[row.size() - digits] == '0') return "0";
+  return row;
+}
+
+inline std::string SavedBlockText(const std::string& row, const SavedBlock& b) {
+  const std::string name = row + "_" + std::to_string(b.x) + "_" + row;
+  const std::string y = RowNumberText(row);
+  return "{\"parenty\":" + y + ",\"blockx\":" + std::to_string(b.x) + ",\"blocky\":" + y +
+         ",\"lenth\":" + std::to_string(b.len) + ",\"color\":\"" + b.color + "\",\"blockname\":\"" + name +
+         "\",\"gitfactive\":" + (b.gift ? "true" : "false") + "}";
+}
+
+// rows: top row first, as the game stores them.
+inline std::string SavedRoundText(int score, int difficulty, int combo, int level, const std::vector<SavedRow>& rows) {
+  std::string text = "{\"totalscore\":" + std::to_string(score) + ",\"baselevelscore\":" + std::to_string(difficulty) +
+                     ",\"comboCount\":" + std::to_string(combo) + ",\"level\":" + std::to_string(level) +
+                     ",\"mapdict\":{";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r) text += ",";
+    text += "\"" + rows[r].name + "\":[";
+    for (std::size_t i = 0; i < rows[r].blocks.size(); ++i) {
+      if (i) text += ",";
+      text += SavedBlockText(rows[r].name, rows[r].blocks[i]);
+    }
+    text += "]";
+  }
+  return text + "}}";
+}
+
+// --- saved rounds, bottom row first -----------------------------------------------------------
 
 struct Piece {
   int x;
@@ -82,20 +135,38 @@ inline std::string SavedRound(const Board& rows, int score, int level, int diffi
                           {"mapdict", std::move(mapdict)}});
 }
 
-// One driver and the helpers every round scenario needs. Replies that are not ok fail the test.
-class RoundDriver {
+// --- the session ------------------------------------------------------------------------------
+
+// One driver. Send requires every reply to be an ok JSON object; Reply hands back whatever came.
+class DriverSession {
  public:
-  Json Send(const Json& cmd) {
-    auto parsed = ParseJson(driver_.Handle(DumpCompact(cmd)));
+  Json Send(const Json& cmd) { return SendLine(DumpCompact(cmd)); }
+  Json Send(const char* line) { return SendLine(line); }
+  Json SendLine(const std::string& line) {
+    const Json j = Reply(line);
+    if (j.value("ok", false) != true) ADD_FAILURE() << line << " -> " << DumpCompact(j);
+    return j;
+  }
+  // The reply as it came, ok or not; it must still be a JSON object with a boolean "ok".
+  Json Reply(const Json& cmd) { return Reply(DumpCompact(cmd)); }
+  Json Reply(const std::string& line) {
+    const std::string reply = driver_.Handle(line);
+    auto parsed = ParseJson(reply);
     if (!parsed.ok()) {
-      ADD_FAILURE() << "reply is not JSON: " << parsed.error();
+      ADD_FAILURE() << "reply is not JSON: " << reply;
       return Json::object();
     }
-    Json reply = parsed.value();
-    if (!reply.value("ok", false)) ADD_FAILURE() << DumpCompact(cmd) << " -> " << DumpCompact(reply);
-    return reply;
+    const Json& j = parsed.value();
+    EXPECT_TRUE(j.is_object() && j.contains("ok") && j["ok"].is_boolean()) << reply;
+    return j;
   }
 
+  // A returning player (a Classic best score) unless prefs say otherwise.
+  Json Start(Json prefs = Json::object(), const std::string& mode = "Classic") {
+    if (!prefs.contains("bestScore")) prefs["bestScore"] = 100;
+    return Send(Json{{"cmd", "start"}, {"mode", mode}, {"prefs", prefs}});
+  }
+  // The board of a saved Classic round, for a returning player.
   void Start(const char* mode, const Board& board, int score, int level, const char* now = "12/23/2026 10:00:00") {
     Send(Json{{"cmd", "start"},
               {"mode", mode},
@@ -103,13 +174,14 @@ class RoundDriver {
               {"prefs", Json{{"bestScore", 100}, {"classicProgress", SavedRound(board, score, level)}}}});
   }
 
+  // Whether the board came to rest within the timeout; callers say what a failure means.
+  [[nodiscard]] bool Settle(double timeout = 30) { return SettleReply(timeout).value("idle", false); }
+  Json SettleReply(double timeout = 30) { return Send(Json{{"cmd", "settle"}, {"timeout", timeout}}); }
   Json State() { return Send(Json{{"cmd", "state"}}); }
+  Json Prefs() { return Send(Json{{"cmd", "prefs"}})["prefs"]; }
   Json Events() { return Send(Json{{"cmd", "events"}}); }
   void Frames(int n) { Send(Json{{"cmd", "advance"}, {"seconds", n * kFrame}}); }
   void Advance(double seconds) { Send(Json{{"cmd", "advance"}, {"seconds", seconds}}); }
-  bool Settle(double timeout = 30) {
-    return Send(Json{{"cmd", "settle"}, {"timeout", timeout}}).value("idle", false);
-  }
   bool Drag(int x, int y, int to) {
     return Send(Json{{"cmd", "drag"}, {"x", x}, {"y", y}, {"to", to}}).value("moved", false);
   }
@@ -117,14 +189,27 @@ class RoundDriver {
   void Pointer(const char* phase, float x, float y) {
     Send(Json{{"cmd", "pointer"}, {"phase", phase}, {"x", static_cast<double>(x)}, {"y", static_cast<double>(y)}});
   }
-  void TapGauge() { Send(Json{{"cmd", "tap"}, {"target", "ClickDetector"}}); }
+  void Tap(const std::string& target) { Send(Json{{"cmd", "tap"}, {"target", target}}); }
+  void TapGauge() { Tap("ClickDetector"); }
+  void PressButton(const std::string& popup, int slot) {
+    Send(Json{{"cmd", "button"}, {"popup", popup}, {"slot", slot}});
+  }
+  std::vector<std::string> ErrorLines() {
+    std::vector<std::string> out;
+    const Json reply = Send(Json{{"cmd", "log"}});  // held: ranging over a member of a temporary dangles
+    for (const Json& l : reply["lines"])
+      if (l["error"].get<bool>()) out.push_back(l["text"].get<std::string>());
+    return out;
+  }
 
+  Driver& driver() { return driver_; }
   GameApp& app() { return *driver_.app(); }
   Engine& engine() { return app().engine(); }
   const GameSceneRefs& game() { return app().game(); }
   Player& player() { return *game().player; }
   ClassicUiController& ui() { return *game().ui; }
-  Driver& driver() { return driver_; }
+  std::vector<std::string> Notices() { return ui().notices; }
+  Popup* FindPopup(const std::string& name) { return qf::FindPopup(*engine().scene(), name); }
 
   // The block whose first cell is at (x, y), or nullptr.
   GameObject* BlockAt(int x, int y) {
@@ -139,7 +224,38 @@ class RoundDriver {
   // The row drawn for the next owed row or refill, chosen by the test instead of the dice.
   void SetNextRow(std::vector<int> descriptor) { player().nexrow = std::move(descriptor); }
 
-  std::vector<std::string> Notices() { return ui().notices; }
+  // What the drag input does on a drop: the block now stands at column `to`, the turn starts.
+  // (The 0.12 s hand-off of the drag is the input's; the board's turn begins here.)
+  void Move(int x, int y, int to) {
+    GameObject* b = BlockAt(x, y);
+    if (!b) {
+      ADD_FAILURE() << "no block at " << x << "," << y;
+      return;
+    }
+    Vec3 p = b->localPosition();
+    p.x = static_cast<float>(to);
+    b->SetLocalPosition(p);
+    player().playgame(true);
+  }
+
+  // The saved round's text as the documented form gives it for the board as it stands: rows in
+  // child order (top first), blocks in child order, every name from the block's cell.
+  std::string ExpectedSave() {
+    const Player& p = player();
+    std::vector<SavedRow> rows;
+    for (const auto& row : p.map->children()) {
+      SavedRow r{std::to_string(RoundHalfEven(row->position().y)), {}};
+      for (const auto& b : row->children()) {
+        const Shape* shape = b->GetComponent<Shape>();
+        if (!shape) continue;
+        const GameObject* gift = b->FindChild("gift");
+        r.blocks.push_back({RoundHalfEven(b->position().x), shape->len, ShapeColorName(shape->color),
+                            shape->color != ShapeColor::Flash && gift && gift->activeSelf()});
+      }
+      rows.push_back(std::move(r));
+    }
+    return SavedRoundText(p.totalscore, p.baselevelscore, p.comboCount, p.level, rows);
+  }
 
  private:
   Driver driver_;
@@ -148,8 +264,8 @@ class RoundDriver {
 // The resurrection offer taken up: once the offer has come up (a moment after the board has
 // flown away) it is put away, as its pay button does, and the board comes back. Where the
 // scene has no such popup the resurrection is simply made.
-inline void TakeResurrection(RoundDriver& r) {
-  Popup* offer = FindPopup(*r.engine().scene(), "Diamond Resurrect Popup");
+inline void TakeResurrection(DriverSession& r) {
+  Popup* offer = r.FindPopup("Diamond Resurrect Popup");
   const std::uint64_t offering = r.game().resurrect->id();
   for (int i = 0; i < 600 && (r.engine().scheduler().RoutineCount(offering) > 0 || (offer && !offer->visible())); ++i)
     r.Frames(1);
@@ -157,23 +273,27 @@ inline void TakeResurrection(RoundDriver& r) {
   r.player().reActiveGame();
 }
 
-// --- readers of a "state" reply ---
+// --- readers of replies -----------------------------------------------------------------------
 
-inline int RowCount(const Json& state) { return static_cast<int>(state["rows"].size()); }
-
+inline bool Contains(const Json& list, const std::string& item) {
+  for (const Json& e : list)
+    if (e == item) return true;
+  return false;
+}
 inline int Count(const Json& list, const std::string& item) {
   int n = 0;
   for (const Json& v : list)
     if (v.is_string() && v.get<std::string>() == item) ++n;
   return n;
 }
-
 inline int CountPrefix(const std::vector<std::string>& list, const std::string& prefix) {
   int n = 0;
   for (const auto& s : list)
     if (s.rfind(prefix, 0) == 0) ++n;
   return n;
 }
+
+inline int RowCount(const Json& state) { return static_cast<int>(state["rows"].size()); }
 
 // Cells of one row of a state reply: 1 where a block stands.
 inline std::array<int, 8> Cells(const Json& row) {

@@ -1,11 +1,11 @@
 // Clearing and scoring as the player meets them: one drop, the rows it completes, the points,
 // the combo's word, sound and haptic, the gauge, and the level that the points reach.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 
 namespace qf::test {
 namespace {
 
-std::string ComboWord(RoundDriver& r, const char* label) { return r.app().registry().textRepo->GetTextByLabel(label); }
+std::string ComboWord(DriverSession& r, const char* label) { return r.app().registry().textRepo->GetTextByLabel(label); }
 
 struct ScoreCase {
   const char* name;
@@ -33,7 +33,7 @@ class RoundScoring : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(RoundScoring, DropScoresItsRowsWithCounterAndLevel) {
   const ScoreCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", c.twoRows ? TwoRowBoard() : OneRowBoard(), c.score, c.level);
   r.player().cancelLine = c.counterBefore;
   r.SetNextRow(kQuietOwedRow);
@@ -95,7 +95,7 @@ const Blockinfo* Record(const Player& p, const std::string& row, const std::stri
 }
 
 TEST(RoundGravityChain, BlocksFallSeveralRowsInOneRebuildAndCompleteTwoRows) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", ChainBoard(), 1, 1);
   r.Events();
   ASSERT_TRUE(r.Drag(1, 2, 6));
@@ -139,7 +139,7 @@ TEST(RoundGravityChain, BlocksFallSeveralRowsInOneRebuildAndCompleteTwoRows) {
 }
 
 TEST(RoundLevels, CrossingTheFirstThresholdGivesLevelTwoAndItsProgress) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", TwoRowBoard(), 499, 1);
   r.player().cancelLine = 1;  // the turn before cleared one row
   r.SetNextRow(kQuietOwedRow);

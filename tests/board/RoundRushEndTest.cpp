@@ -2,7 +2,7 @@
 // at the end of a turn: while a turn is being resolved, while a block is held, during the
 // thunder of the gauge. Whatever was going on, the round must end once, cleanly: the board at
 // rest and flown away, the score counted into the coins once and the best score holding it.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 #include "props/ClickDetector.h"
 
 namespace qf::test {
@@ -24,7 +24,7 @@ const RushEndCase kRushEndCases[] = {
 };
 
 // Brings the countdown to `left` seconds from now, as if that much time were left.
-void SetTimeLeft(RoundDriver& r, double left) {
+void SetTimeLeft(DriverSession& r, double left) {
   TimerManager& timer = *r.game().timerManager;
   const auto leftTicks = static_cast<Ticks>(left * static_cast<double>(kTicksPerSecond));
   timer._startTime = r.engine().LocalNowTicks() - (timer._timeLimit - leftTicks);
@@ -34,7 +34,7 @@ class RoundRushRunsOut : public ::testing::TestWithParam<RushEndCase> {};
 
 TEST_P(RoundRushRunsOut, EndsTheRoundOnceAndCleanly) {
   const RushEndCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Rush", OneRowBoard(), 1, 1);
   Player& p = r.player();
   Inventory& inv = *r.app().registry().inventory;

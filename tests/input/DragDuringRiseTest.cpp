@@ -2,12 +2,7 @@
 // then must not start a drag that would rebuild the board in mid-rise.
 #include <gtest/gtest.h>
 
-#include "board/Player.h"
-#include "cli/Driver.h"
-#include "engine/Camera.h"
-#include "input/DragAndDrop.h"
-#include "board/Shape.h"
-#include "scenes/GameApp.h"
+#include "support/DriverFixture.h"
 
 namespace qf {
 namespace {
@@ -34,8 +29,9 @@ void Release(Driver& d) {
 }
 
 TEST(DragDuringRise, IsRefusedWhileRowsRiseAndAcceptedAtRest) {
-  Driver d;
-  d.Handle(R"({"cmd":"start","prefs":{"bestScore":100}})");
+  test::DriverSession s;
+  s.Start();
+  Driver& d = s.driver();
   Player& p = *d.app()->game().player;
   // Run until the refill rows are rising: the board is not busy, but not at rest either.
   for (int i = 0; i < 120 && p.checkallblocksisstatic(); ++i) d.app()->engine().RunFrame();
@@ -46,7 +42,7 @@ TEST(DragDuringRise, IsRefusedWhileRowsRiseAndAcceptedAtRest) {
   EXPECT_FALSE(drag->isHold);
   Release(d);
 
-  d.Handle(R"({"cmd":"settle"})");
+  ASSERT_TRUE(s.Settle());
   ASSERT_TRUE(p.checkallblocksisstatic());
   // At rest a block with a free cell beside it can be held (a fresh row always has a gap).
   bool held = false;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 #include "engine/Random.h"
 
 namespace qf::test {
@@ -33,7 +33,7 @@ std::vector<Drop> LegalDrops(const Json& state) {
 }
 
 // The checks of a board at rest. Returns the first thing wrong, or an empty text.
-std::string CheckAtRest(RoundDriver& r, const Json& state) {
+std::string CheckAtRest(DriverSession& r, const Json& state) {
   const Json& rows = state["rows"];
   const bool over = state["isGameOver"].get<bool>();
   if (over) return rows.empty() ? "" : fmt::format("{} rows left after the round ended", rows.size());
@@ -79,7 +79,7 @@ std::string CheckAtRest(RoundDriver& r, const Json& state) {
   return "";
 }
 
-int ObjectsInScene(RoundDriver& r) {
+int ObjectsInScene(DriverSession& r) {
   int n = 0;
   std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
     ++n;
@@ -93,7 +93,7 @@ int ObjectsInScene(RoundDriver& r) {
 // Objects beyond the board's blocks (each with its skeleton and gift) and rows: the scene's
 // fixed parts, the preview and short-lived effects. A shadow, star or row left behind by every
 // turn would pile up here.
-int Overhead(RoundDriver& r, const Json& state) {
+int Overhead(DriverSession& r, const Json& state) {
   int blocks = 0;
   for (const Json& row : state["rows"]) blocks += static_cast<int>(row.size());
   return ObjectsInScene(r) - 3 * blocks - RowCount(state);
@@ -101,7 +101,7 @@ int Overhead(RoundDriver& r, const Json& state) {
 constexpr int kOverheadSlack = 16;
 
 // Why the round is over must fit its mode.
-std::string CheckEnd(RoundDriver& r, const char* mode, const Json& state) {
+std::string CheckEnd(DriverSession& r, const char* mode, const Json& state) {
   const int count = state["gameOverCount"].get<int>();
   if (std::string(mode) == "Move") {
     if (count == 0 && state["move"].get<int>() < state["moveLimit"].get<int>()) return "a Move round ended with moves left";
@@ -126,7 +126,7 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
   Rng rng(c.seed);
   int moves = 0, rounds = 0, resurrections = 0, booms = 0;
   while (moves < c.moves && !HasFailure()) {
-    RoundDriver r;
+    DriverSession r;
     const std::string now = fmt::format("{:02}/{:02}/2026 {:02}:{:02}:{:02}", rng.Range(1, 13), rng.Range(1, 29),
                                         rng.Range(0, 24), rng.Range(0, 60), rng.Range(0, 60));
     r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}}}});

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "CliSupport.h"
+#include "support/DriverFixture.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 // One row holding one green 2-block at column 3, in the documented form.
 constexpr const char* kOneBlock =
     R"({"totalscore":40,"baselevelscore":10,"comboCount":0,"level":1,"mapdict":{"0":[{"parenty":0,"blockx":3,"blocky":0,"lenth":2,"color":"Green","blockname":"0_3_0","gitfactive":false}]}})";
 
-std::string Quit(Session& s) {
+std::string Quit(DriverSession& s) {
   s.player().saveProcessData();
   const Json prefs = s.Prefs();
   EXPECT_TRUE(prefs.contains("classicProgress"));
@@ -25,7 +25,7 @@ std::string Quit(Session& s) {
 
 // Rows in child order as (y, blocks in child order).
 using Hierarchy = std::vector<std::pair<int, std::vector<std::tuple<int, int, int, bool>>>>;
-Hierarchy ChildOrder(Session& s) {
+Hierarchy ChildOrder(DriverSession& s) {
   Hierarchy out;
   for (const auto& row : s.player().map->children()) {
     std::vector<std::tuple<int, int, int, bool>> blocks;
@@ -42,16 +42,16 @@ Hierarchy ChildOrder(Session& s) {
 }
 
 TEST(SavedRoundText, TheDocumentedOneBlockBoardSavesBackByteForByte) {
-  Session s;
+  DriverSession s;
   s.Start(Json{{"classicProgress", kOneBlock}});
   EXPECT_EQ(s.State()["rows"], Json::parse(R"([[{"x":3,"len":2,"color":"Green","gift":false}]])"));
   EXPECT_EQ(Quit(s), kOneBlock);
 }
 
 TEST(SavedRoundText, AQuitRoundIsStoredTopRowFirstAndReadsBackInTheSameChildOrder) {
-  Session s;
+  DriverSession s;
   s.Start();
-  s.Settle();
+  EXPECT_TRUE(s.Settle()) << "the board never came to rest";
   s.player().totalscore = 1234;  // a round worth resuming
   const std::string text = Quit(s);
   EXPECT_EQ(text, s.ExpectedSave());
@@ -71,7 +71,7 @@ TEST(SavedRoundText, AQuitRoundIsStoredTopRowFirstAndReadsBackInTheSameChildOrde
 
 TEST(SavedRoundText, AfterATurnTheTextNamesEveryBlockByTheCellItSettledIn) {
   // Row 1's 1-block moves to column 7 and falls into row 0, completing it; the rest drops.
-  Session s;
+  DriverSession s;
   s.Start(Json{{"classicProgress",
                 SavedRoundText(40, 60, 0, 1,
                                {{"2", {{0, 1, "Red"}}},
@@ -79,7 +79,7 @@ TEST(SavedRoundText, AfterATurnTheTextNamesEveryBlockByTheCellItSettledIn) {
                                 {"0", {{0, 4, "Green"}, {4, 3, "Yellow"}}}})}});
   s.player().nexrow = {4, 3, 0};
   s.Move(6, 1, 7);
-  s.Settle();
+  EXPECT_TRUE(s.Settle()) << "the board never came to rest";
   const std::string text = Quit(s);
   EXPECT_EQ(text, s.ExpectedSave());
   auto parsed = ParseJson(text);
@@ -93,4 +93,4 @@ TEST(SavedRoundText, AfterATurnTheTextNamesEveryBlockByTheCellItSettledIn) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CliSupport.h"
+#include "support/DriverFixture.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 // The intact save every damaged one is derived from: two rows, score 40.
@@ -74,11 +74,11 @@ std::vector<DamageCase> Cases() {
 }
 
 // The error lines of a start on a store holding nothing but a best score (and `saved`).
-std::vector<std::string> StartErrors(Session& s, const Json& saved) {
+std::vector<std::string> StartErrors(DriverSession& s, const Json& saved) {
   Json prefs = Json::object();
   if (!saved.is_null()) prefs["classicProgress"] = saved;
   s.Start(prefs);
-  s.Settle();
+  EXPECT_TRUE(s.Settle()) << "the board never came to rest";
   return s.ErrorLines();
 }
 
@@ -88,7 +88,7 @@ TEST_P(DamagedSave, GivesAFreshBoardAndExactlyOneErrorLine) {
   // Only the first two are meant to be unreadable; the rest must be damaged in what they say.
   const bool meantAsText = GetParam().name.rfind("NotJson", 0) == 0;
   EXPECT_EQ(ParseJson(GetParam().text).ok(), !meantAsText) << GetParam().text;
-  Session s;
+  DriverSession s;
   const std::vector<std::string> baseline = StartErrors(s, nullptr);
   const std::vector<std::string> errors = StartErrors(s, GetParam().text);
   ASSERT_EQ(errors.size(), baseline.size() + 1) << "damage must be reported exactly once";
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(Cases()),
 class IntactSave : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(IntactSave, ResumesWithoutAnError) {
-  Session s;
+  DriverSession s;
   const std::vector<std::string> baseline = StartErrors(s, nullptr);
   s.Start(Json{{"classicProgress", GetParam().text}});
   EXPECT_EQ(s.ErrorLines(), baseline);
@@ -130,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

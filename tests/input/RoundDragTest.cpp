@@ -2,7 +2,7 @@
 // pointer events.
 #include <cmath>
 
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 
 namespace qf::test {
 namespace {
@@ -62,7 +62,7 @@ class RoundRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(RoundRelease, LandsAtTheRoundedColumnWithinTheSpan) {
   const ReleaseCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", DragBoard(), 1, 1);
   r.SetNextRow(kOwedRowUnderTheTwoBlock);
   r.Events();
@@ -117,7 +117,7 @@ class RoundRefusedPress : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RoundRefusedPress, StartsNoDrag) {
   const RefusedCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", DragBoard(), 1, 1);
   r.SetNextRow(kOwedRowUnderTheTwoBlock);
   GameObject* a = r.BlockAt(0, 0);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundRefusedPress, ::testing::ValuesIn(kRefusedC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundDragCommand, ReportsNoMoveWhileTheBoardIsBusy) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", DragBoard(), 1, 1);
   r.SetNextRow(kOwedRowUnderTheTwoBlock);
   ASSERT_TRUE(r.Drag(0, 0, 3));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CliSupport.h"
+#include "support/DriverFixture.h"
 #include "board/Player.h"
 #include "scenes/GameApp.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 // A saved board at rest: row 0 misses column 7, row 1 holds a gift and a Flash block, row 2 a
@@ -46,9 +46,10 @@ void ExpectPreviewMatches(const Json& state) {
 }
 
 TEST(StartOfRound, AFreshClassicRoundSettlesWithThreeRowsAtDifficultyTen) {
-  Session s;
+  DriverSession s;
   s.Start();
-  const Json r = s.Settle();
+  const Json r = s.SettleReply();
+  EXPECT_TRUE(r.value("idle", false)) << "the board never came to rest";
   const Json st = s.State();
   EXPECT_EQ(st["rows"].size(), 3u);
   EXPECT_EQ(st["baselevelscore"], 10);
@@ -62,7 +63,7 @@ TEST(StartOfRound, AFreshClassicRoundSettlesWithThreeRowsAtDifficultyTen) {
 }
 
 TEST(StartOfRound, ASavedRoundComesBackRowForRowAndWaitsForTheFirstMove) {
-  Session s;
+  DriverSession s;
   s.Start(Json{{"classicProgress", kSaved}});
   const Json st = s.State();
   EXPECT_EQ(st["rows"], kSavedBoard);
@@ -88,14 +89,15 @@ TEST(StartOfRound, ASavedRoundComesBackRowForRowAndWaitsForTheFirstMove) {
     EXPECT_EQ(RoundHalfEven(row->position().z), 0);
     for (const auto& b : row->children()) EXPECT_FALSE(engine.tweens().HasTweens(b->id()));
   }
-  const Json settle = s.Settle();
+  const Json settle = s.SettleReply();
+  EXPECT_TRUE(settle.value("idle", false)) << "the board never came to rest";
   EXPECT_EQ(settle["seconds"], 0);
 }
 
 class SavedBoardInMode : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SavedBoardInMode, AScoredClassicSaveIsTheBoardOfEveryMode) {
-  Session s;
+  DriverSession s;
   s.Start(Json{{"classicProgress", kSaved}}, GetParam());
   const Json st = s.State();
   EXPECT_EQ(st["mode"], GetParam());
@@ -106,10 +108,10 @@ TEST_P(SavedBoardInMode, AScoredClassicSaveIsTheBoardOfEveryMode) {
 }
 
 TEST_P(SavedBoardInMode, TheEmptyRecordGivesAFreshBoard) {
-  Session s;
+  DriverSession s;
   s.Start(Json{{"classicProgress", R"({"totalscore":0,"baselevelscore":0,"comboCount":0,"level":0,"mapdict":null})"}},
           GetParam());
-  s.Settle();
+  EXPECT_TRUE(s.Settle()) << "the board never came to rest";
   const Json st = s.State();
   EXPECT_EQ(st["rows"].size(), 3u);
   EXPECT_EQ(st["totalscore"], 0);
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SavedBoardInMode, ::testing::Values("Classic", "
                          [](const auto& info) { return info.param; });
 
 TEST(StartOfRound, ANewPlayerGetsTheTutorialEvenWithASavedRound) {
-  Session s;
+  DriverSession s;
   s.Send(Json{{"cmd", "start"}, {"prefs", Json{{"classicProgress", kSaved}}}});
   const Json st = s.State();
   EXPECT_EQ(st["isNeedtutorial"], true);
@@ -144,7 +146,7 @@ class FirstLaunch : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(FirstLaunch, StoresEverySettingAndTheLanguageItDetected) {
   const LanguageCase c = GetParam();
-  Session s;
+  DriverSession s;
   Json prefs = Json::object();
   if (!c.stored.is_null()) prefs["language"] = c.stored;
   s.Send(Json{{"cmd", "start"}, {"language", c.system}, {"prefs", prefs}});
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch,
                          });
 
 TEST(StartOfRound, StoredSwitchesAreKeptAsTheyWere) {
-  Session s;
+  DriverSession s;
   s.Start(Json{{"turnOnBgm", 0}, {"isRushUnlocked", 0}});
   const Json stored = s.Prefs();
   EXPECT_EQ(stored["turnOnBgm"], 0);
@@ -182,4 +184,4 @@ TEST(StartOfRound, StoredSwitchesAreKeptAsTheyWere) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

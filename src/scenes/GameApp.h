@@ -30,6 +30,8 @@ class GameApp {
   void StartRound();
 
   Engine& engine() { return engine_; }
+  // The device this run was given (its links, sounds, haptics), for the parts that speak to it.
+  Platform& platform() { return platform_; }
   MasterManager& registry() { return *registry_; }
   const GameSceneRefs& game() const { return game_; }
   const BoardConfig& boardConfig() const { return boardConfig_; }

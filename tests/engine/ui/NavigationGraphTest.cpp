@@ -26,5 +26,23 @@ TEST_F(EngineFixture, NavigationGraphRunsTheNamedNodeAndIgnoresUnknownOnes) {
   EXPECT_EQ(FindNavigationGraph(scene, "Menu Node"), nullptr);
 }
 
+TEST_F(EngineFixture, NavigationGraphIsAtTheNodeLastGoneToAndUnknownNodesLeaveItThere) {
+  auto& graph = scene.CreateObject("Graph")->AddComponent<NavigationGraph>();
+  graph.AddNode("Classic UI", [] {});
+  std::string seenInAction;
+  graph.AddNode("Store UI", [&] { seenInAction = graph.currentNode(); });
+  EXPECT_EQ(graph.currentNode(), "");
+  graph.SetCurrentNode("Classic UI");
+  EXPECT_EQ(graph.currentNode(), "Classic UI");
+
+  graph.GoTo("Store UI");
+  EXPECT_EQ(graph.currentNode(), "Store UI");
+  EXPECT_EQ(seenInAction, "Store UI") << "the node is current before its action runs";
+  graph.GoTo("Nowhere");
+  EXPECT_EQ(graph.currentNode(), "Store UI");
+  graph.GoTo("Classic UI");
+  EXPECT_EQ(graph.currentNode(), "Classic UI");
+}
+
 }  // namespace
 }  // namespace qf::test

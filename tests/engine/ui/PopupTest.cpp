@@ -156,5 +156,47 @@ TEST_F(PopupFixture, FoundByNameWhileHidden) {
   EXPECT_EQ(popups->GetPopup("Missing"), nullptr);
 }
 
+TEST_F(PopupFixture, ShownPopupsAreListedInTheOrderTheyCameUpQueuedOrNot) {
+  Popup& a = MakePopup("A");
+  Popup& b = MakePopup("B", false);
+  Popup& c = MakePopup("C");
+  popups->Enqueue(a);
+  popups->Enqueue(c);  // waits behind A
+  b.Show();
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(popups->ShownPopup("B"), &b);
+  EXPECT_EQ(popups->ShownPopup("C"), nullptr) << "a waiting popup is not up";
+
+  Seconds(0.5);
+  a.Hide();
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"B"})) << "one on its way out is no longer up";
+  Seconds(0.5);
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"B", "C"}));
+
+  // Shown again, a popup comes to the top; turned round on its way out, too.
+  b.Hide();
+  b.Show();
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"C", "B"}));
+  b.Show();  // already up: stays where it is
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"C", "B"}));
+
+  // Switched off from outside or destroyed, it is gone from the list.
+  c.gameObject().SetActive(false);
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"B"}));
+  engine.Destroy(&b.gameObject());
+  Frames(1);
+  EXPECT_TRUE(popups->shownNames().empty());
+  EXPECT_EQ(popups->ShownPopup("B"), nullptr);
+}
+
+TEST_F(PopupFixture, TheTopmostOfTwoShownPopupsOfOneNameIsTheOneFound) {
+  Popup& first = MakePopup("Twin", false);
+  Popup& second = MakePopup("Twin", false);
+  second.Show();
+  first.Show();
+  EXPECT_EQ(popups->ShownPopup("Twin"), &first);
+  EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"Twin", "Twin"}));
+}
+
 }  // namespace
 }  // namespace qf::test

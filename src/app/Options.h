@@ -5,7 +5,7 @@
 //   quillfall --bench frame|startup|memory|all
 #include <string>
 
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "engine/Result.h"
 
 namespace qf {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "board/BlockTheme.h"
-#include "board/Blockinfo.h"
 #include "board/GameScreen.h"
+#include "core/Blockinfo.h"
 #include "engine/Component.h"
 
 namespace qf {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "board/LevelCalc.h"
 #include "board/Marks.h"
+#include "core/LevelCalc.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "data/MasterManager.h"

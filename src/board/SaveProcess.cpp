@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 #include "engine/Json.h"
 
 namespace qf {

@@ -4,7 +4,7 @@
 // with "mapdict" null in the empty record.
 #include <string>
 
-#include "board/Blockinfo.h"
+#include "core/Blockinfo.h"
 #include "engine/Result.h"
 
 namespace qf {

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 #include "engine/Component.h"
 
 namespace qf {

@@ -7,7 +7,7 @@
 
 #include "cli/Driver.h"
 #include "data/GameConfig.h"
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "engine/Clock.h"
 #include "engine/Json.h"
 #include "engine/Result.h"

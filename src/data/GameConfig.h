@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "engine/Json.h"
 #include "engine/Result.h"
 

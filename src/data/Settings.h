@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/LanguageCode.h"
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "engine/Result.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"

@@ -2,7 +2,7 @@
 // Dresses the game scene's world: the backdrop, the board's well, frame and mascot, the blocks,
 // previews, drag shadows and guide bar, the row and combo effects, and the power gauge. The
 // renderers go on the templates, so every block, shadow and effect cloned later is drawn.
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "scenes/GameScene.h"
 
 namespace qf {

@@ -2,7 +2,7 @@
 // Builds the game scene: the board and its containers, the templates, the frame animator, the
 // gauge, the mode managers, the tutorial layer and the game-screen controller.
 #include "board/BoardConfig.h"
-#include "data/Mode.h"
+#include "core/Mode.h"
 
 namespace qf {
 

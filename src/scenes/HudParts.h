@@ -3,7 +3,7 @@
 // the 1080 x 1920 reference screen; interface y is up, so a band at the top has negative y.
 #include <string>
 
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // multiplier badge, best score, level and progress, diamonds, the Rush timer or the Move
 // counter), the three prop buttons at the bottom, the notices (level up, new record, combo) and
 // the screen's navigation graph, and wires them into the ClassicUiController.
-#include "data/Mode.h"
+#include "core/Mode.h"
 #include "scenes/GameScene.h"
 
 namespace qf {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/Player.h"
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 #include "data/GameConfig.h"
 #include "data/SingletonScriptable.h"
 #include "engine/DateTime.h"

@@ -1,12 +1,11 @@
-// Drawing the next row: gap counts within the difficulty's bounds, runs cut into blocks of 1 to
-// 4 that add up, the blocks made from the right templates, the preview under the board.
+// Drawing the next row on the board: the gap bounds it keeps, its own draw, the blocks made from
+// the right templates, the preview under the board. The rules of the pattern and of cutting its
+// runs are tested with the core (tests/core/RowGenTest.cpp).
 // Draws are seeded from the simulated wall clock and a counter, so every run sees the same rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@
 
 namespace qf::boardtest {
 namespace {
-
-constexpr int kDraws = 1500;
 
 class RowGeneration : public BoardFixture {
  protected:
@@ -32,141 +29,16 @@ int Gaps(const std::array<int, 8>& cells) {
   return gaps;
 }
 
-struct BoundsCase {
-  int difficulty;
-  int fewestGaps;
-  int mostGaps;
-};
-
-class GapBounds : public RowGeneration, public ::testing::WithParamInterface<BoundsCase> {};
-
-TEST_P(GapBounds, EveryPatternHasAGapCountWithinTheBoundsAndEachCountOccurs) {
-  const BoundsCase c = GetParam();
-  Player& p = player();
-  p.baselevelscore = c.difficulty;
-  std::set<int> seen;
-  for (int i = 0; i < kDraws; ++i) {
-    const int gaps = Gaps(p.createLastRow());
-    ASSERT_GE(gaps, c.fewestGaps) << "draw " << i;
-    ASSERT_LE(gaps, c.mostGaps) << "draw " << i;
-    seen.insert(gaps);
-  }
-  EXPECT_EQ(p.minblankblock, c.fewestGaps);
-  EXPECT_EQ(p.maxblankblock, c.mostGaps);
-  EXPECT_EQ(static_cast<int>(seen.size()), c.mostGaps - c.fewestGaps + 1) << "not every gap count occurred";
-}
-
-INSTANTIATE_TEST_SUITE_P(Difficulty, GapBounds,
-                         ::testing::Values(BoundsCase{0, 2, 4}, BoundsCase{10, 2, 4}, BoundsCase{19, 2, 4},
-                                           BoundsCase{20, 1, 4}, BoundsCase{39, 1, 4}, BoundsCase{40, 1, 3},
-                                           BoundsCase{49, 1, 3}, BoundsCase{50, 1, 2}, BoundsCase{59, 1, 2},
-                                           BoundsCase{60, 1, 1}, BoundsCase{70, 1, 1}),
-                         [](const auto& info) { return "At" + std::to_string(info.param.difficulty); });
-
 TEST_F(RowGeneration, HighDifficultyRightAfterALowOneStillGivesExactlyOneGap) {
   Player& p = player();
   p.baselevelscore = 10;
   (void)p.createLastRow();
   ASSERT_EQ(p.minblankblock, 2);
+  EXPECT_EQ(p.maxblankblock, 4);
   p.baselevelscore = 65;  // the fewest-gaps bound of 2 must not survive, or no pattern would do
   for (int i = 0; i < 200; ++i) ASSERT_EQ(Gaps(p.createLastRow()), 1);
-}
-
-// Expands a descriptor back into cells; -1 marks a malformed entry.
-std::vector<int> Cells(const std::vector<int>& descriptor) {
-  std::vector<int> cells;
-  for (int v : descriptor) {
-    if (v < 0 || v > 4) return {-1};
-    if (v == 0) cells.push_back(0);
-    for (int k = 0; k < v; ++k) cells.push_back(1);
-  }
-  return cells;
-}
-
-TEST_F(RowGeneration, DescriptorsAlwaysCoverEightCellsAndNeverARunOfEight) {
-  Player& p = player();
-  for (int difficulty : {0, 10, 25, 45, 55, 65, 70}) {
-    p.baselevelscore = difficulty;
-    for (int i = 0; i < 400; ++i) {
-      p.gennextrow();
-      const std::vector<int> cells = Cells(p.nexrow);
-      ASSERT_EQ(cells.size(), 8u) << "difficulty " << difficulty << " draw " << i;
-      const int gaps = static_cast<int>(std::count(cells.begin(), cells.end(), 0));
-      ASSERT_GE(gaps, p.minblankblock);
-      ASSERT_LE(gaps, p.maxblankblock);
-      ASSERT_GE(gaps, 1) << "a full row was drawn";
-    }
-  }
-}
-
-TEST_F(RowGeneration, CuttingRunsKeepsEveryCellWhereThePatternHadIt) {
-  Player& p = player();
-  p.baselevelscore = 30;
-  for (int i = 0; i < kDraws; ++i) {
-    const std::array<int, 8> pattern = p.RandomCreateLine();
-    const std::vector<int> cells = Cells(p.blocktransform(pattern));
-    ASSERT_EQ(cells, std::vector<int>(pattern.begin(), pattern.end())) << "draw " << i;
-  }
-  // The rare full pattern is cut like any run (the gap bounds keep it off the board).
-  const std::vector<int> full = p.blocktransform({1, 1, 1, 1, 1, 1, 1, 1});
-  EXPECT_EQ(std::accumulate(full.begin(), full.end(), 0), 8);
-}
-
-TEST_F(RowGeneration, GenerateListSumsToItsRunWithLengthsOneToFour) {
-  Player& p = player();
-  for (int difficulty : {0, 10, 30, 50, 70}) {
-    p.baselevelscore = difficulty;
-    for (int k = 1; k <= 8; ++k) {
-      for (int i = 0; i < 200; ++i) {
-        const std::vector<int> lengths = p.generateList(k);
-        ASSERT_EQ(std::accumulate(lengths.begin(), lengths.end(), 0), k) << "run " << k;
-        int left = k;
-        for (int len : lengths) {
-          ASSERT_GE(len, 1);
-          ASSERT_LE(len, std::min(4, left)) << "a block longer than what is left of the run";
-          left -= len;
-        }
-      }
-    }
-  }
-}
-
-TEST_F(RowGeneration, AtDifficultySeventyOnlyThreesAndFoursWhileFourOrMoreCellsRemain) {
-  Player& p = player();
-  p.baselevelscore = 70;
-  std::map<int, int> firstOfSeven;
-  for (int i = 0; i < kDraws; ++i) {
-    for (int k = 4; k <= 7; ++k) {
-      int left = k;
-      const std::vector<int> lengths = p.generateList(k);
-      if (k == 7) ++firstOfSeven[lengths.front()];
-      for (int len : lengths) {
-        if (left >= 4) {
-          ASSERT_TRUE(len == 3 || len == 4) << "cut " << len << " with " << left << " cells left";
-        }
-        left -= len;
-      }
-    }
-  }
-  // d < 75 of 0 ... 100 gives a 4-block: about 74 % of runs of seven start with one.
-  const double fours = firstOfSeven[4] / static_cast<double>(kDraws);
-  EXPECT_GT(fours, 0.66);
-  EXPECT_LT(fours, 0.82);
-  EXPECT_EQ(firstOfSeven[3] + firstOfSeven[4], kDraws);
-}
-
-TEST_F(RowGeneration, AtDifficultyTenARunOfFourStartsWithAFourFifteenTimesInAHundredAndOne) {
-  Player& p = player();
-  p.baselevelscore = 17;  // counts as 10
-  std::map<int, int> first;
-  const int n = 4000;
-  for (int i = 0; i < n; ++i) ++first[p.generateList(4).front()];
-  auto share = [&](int len) { return first[len] / static_cast<double>(n); };
-  EXPECT_NEAR(share(4), 15.0 / 101, 0.03);
-  EXPECT_NEAR(share(3), 30.0 / 101, 0.04);
-  EXPECT_NEAR(share(1) + share(2), 56.0 / 101, 0.04);
-  EXPECT_GT(share(1), 0.2);
-  EXPECT_GT(share(2), 0.2);
+  EXPECT_EQ(p.minblankblock, 1);
+  EXPECT_EQ(p.maxblankblock, 1);
 }
 
 TEST_F(RowGeneration, RandomNumDrawsFromMinToBelowMaxAndCountsEveryCall) {

@@ -18,7 +18,7 @@
 #include "board/PowerPool.h"
 #include "board/ResurrectController.h"
 #include "board/Shape.h"
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 #include "board/TimerManager.h"
 #include "cli/Driver.h"
 #include "engine/Camera.h"

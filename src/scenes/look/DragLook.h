@@ -1,7 +1,7 @@
 #pragma once
 // What a drag shows: the block's outline left at its starting cells, and the guide bar, a soft
 // light column over the dragged block's width the full height of the board.
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 #include "engine/Renderer.h"
 #include "scenes/look/LookPalette.h"
 

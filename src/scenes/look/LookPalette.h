@@ -4,8 +4,8 @@
 // symbols repeat the colour in a second channel.
 #include <string_view>
 
-#include "board/ShapeColor.h"
-#include "data/Mode.h"
+#include "core/ShapeColor.h"
+#include "core/Mode.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
 

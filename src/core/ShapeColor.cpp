@@ -1,4 +1,4 @@
-#include "board/ShapeColor.h"
+#include "core/ShapeColor.h"
 
 namespace qf {
 

@@ -1,4 +1,4 @@
-#include "board/Blockinfo.h"
+#include "core/Blockinfo.h"
 
 namespace qf {
 

@@ -1,4 +1,4 @@
-#include "data/Mode.h"
+#include "core/Mode.h"
 
 namespace qf {
 

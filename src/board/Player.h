@@ -14,6 +14,7 @@
 #include "board/BlockTheme.h"
 #include "board/GameScreen.h"
 #include "core/Blockinfo.h"
+#include "core/Cells.h"
 #include "engine/Component.h"
 
 namespace qf {
@@ -178,6 +179,15 @@ class Player : public ComponentT<Player> {
   void FinishClear();
   std::vector<GameObject*> Rows() const;
   std::vector<GameObject*> BlocksOf(const GameObject* row) const;
+  // The rules draw through the board's own seeded draw, so every draw still counts in
+  // `randomintspeed` and comes in the order it always has.
+  auto BoardDraw() {
+    return [this](int lo, int hi) { return randomNum(lo, hi); };
+  }
+  // A normal block on the board shows its gift.
+  bool GiftOnBoard() const;
+  // The blocks of a row as the rules see them, in child order.
+  std::vector<core::BlockSpan> SpansOf(const GameObject* row) const;
 
   int handOffs_ = 0;
 };

@@ -1,16 +1,16 @@
 // The board model: rebuilding the records from the hierarchy, gravity, and landing.
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "board/Marks.h"
 #include "board/Player.h"
+#include "board/Shape.h"
+#include "core/FreeSpan.h"
+#include "core/Gravity.h"
+#include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
-#include "board/Shape.h"
-#include "data/SceneContract.h"
 
 namespace qf {
 
@@ -47,82 +47,47 @@ std::vector<GameObject*> Player::BlocksOf(const GameObject* row) const {
 int Player::rowCount() const { return map ? map->childCount() : 0; }
 
 void Player::ResetMapDict() {
-  mapdict.Clear();
+  // The records go straight into the solver's board, rows merged by name as the mapdict merges
+  // them; record k is the k-th block of the walk below, whatever row it was filed under.
+  core::GravityBoard board;
   for (GameObject* row : Rows()) {
     const int y = RowY(row);
     const std::string rowName = std::to_string(y);
     row->SetName(rowName);
-    MapDict::Row& list = mapdict.GetOrAdd(rowName);
+    const int list = board.AddRow(rowName);
     for (GameObject* block : BlocksOf(row)) {
       const int x = BlockX(block);
       std::string name = fmt::format("{}_{}_{}", y, x, y);
       block->SetName(name);
       const Shape* s = block->GetComponent<Shape>();
-      list.push_back(Blockinfo{y, x, y, s->len, ShapeColorName(s->color), std::move(name), GiftActive(block)});
+      board.AddRecord(list, Blockinfo{y, x, y, s->len, ShapeColorName(s->color), std::move(name), GiftActive(block)});
     }
   }
+  board.BlockReferer();
+  mapdict = board.ToMapDict();
 
-  const auto targets = BlockReferer();
-  std::unordered_map<std::string_view, const Blockinfo*> byName;
-  byName.reserve(targets.size());
-  for (const auto& [name, info] : targets) byName[name] = &info;  // names are unique at rest
+  const std::vector<int> targets = board.TargetRows();
+  std::size_t k = 0;
   needdomoveblockcount = 0;
   for (GameObject* row : Rows()) {
     for (GameObject* block : BlocksOf(row)) {
-      const auto found = byName.find(block->name());
-      const Blockinfo* rec = found == byName.end() ? nullptr : found->second;
-      if (!rec || rec->blocky == RoundHalfEven(block->position().y)) continue;
+      const int target = targets[k++];
+      if (target == RoundHalfEven(block->position().y)) continue;
       ++needdomoveblockcount;
       SetMoving(*block, true);
-      engine().tweens().Play(tween::MoveY(*block, static_cast<float>(rec->blocky), 0.3))
+      engine().tweens().Play(tween::MoveY(*block, static_cast<float>(target), 0.3))
           .OnComplete([this, block] { Updateblockparent(block); });
     }
   }
 }
 
-std::array<int, 8> Player::listtoarray(const std::vector<Blockinfo>& row) const {
-  std::array<int, 8> cells{};
-  for (const auto& b : row)
-    for (int c = b.blockx; c < b.blockx + b.lenth; ++c)
-      if (c >= 0 && c < 8) cells[static_cast<std::size_t>(c)] = 1;
-  return cells;
-}
+std::array<int, 8> Player::listtoarray(const std::vector<Blockinfo>& row) const { return core::listtoarray(row); }
 
 std::vector<std::pair<std::string, Blockinfo>> Player::BlockReferer() {
-  // Ten sweeps: a block falls at most one row per sweep, and the board is ten rows high.
-  for (int sweep = 0; sweep < 10; ++sweep) {
-    for (std::size_t m = 1; m < mapdict.size(); ++m) {
-      MapDict::Row* lower = mapdict.Find(std::to_string(m - 1));
-      MapDict::Row* upper = mapdict.Find(std::to_string(m));
-      if (!lower || !upper) continue;  // rows are named 0 ... n-1 on a board at rest
-      const std::array<int, 8> occupied = listtoarray(*lower);
-      std::vector<Blockinfo> falling;
-      for (const auto& rec : *upper) {
-        bool free = true;
-        for (int c = rec.blockx; c < rec.blockx + rec.lenth; ++c)
-          if (c < 0 || c >= 8 || occupied[static_cast<std::size_t>(c)]) free = false;
-        if (free) {
-          Blockinfo copy = rec;
-          copy.blocky = static_cast<int>(m) - 1;
-          falling.push_back(std::move(copy));
-        }
-      }
-      for (auto& copy : falling) {
-        const std::string name = copy.blockname;
-        lower->push_back(std::move(copy));
-        for (auto it = upper->begin(); it != upper->end(); ++it) {
-          if (it->blockname == name) {
-            upper->erase(it);
-            break;
-          }
-        }
-      }
-    }
-  }
-  std::vector<std::pair<std::string, Blockinfo>> result;
-  for (const auto& [key, list] : mapdict.entries())
-    for (const auto& rec : list) result.emplace_back(rec.blockname, rec);
-  return result;
+  core::GravityBoard board = core::GravityBoard::FromMapDict(mapdict);
+  board.BlockReferer();
+  mapdict = board.ToMapDict();
+  return board.Records();
 }
 
 void Player::Updateblockparent(GameObject* block) {
@@ -146,22 +111,15 @@ Routine Player::resetBlockAma(GameObject* block, float latertime) {
     if (SkeletonAnimation* a = s->Animation()) a->Play(clip::kStill);
 }
 
+std::vector<core::BlockSpan> Player::SpansOf(const GameObject* row) const {
+  std::vector<core::BlockSpan> spans;
+  if (!row) return spans;
+  for (GameObject* b : BlocksOf(row)) spans.push_back({BlockX(b), LenOf(b)});
+  return spans;
+}
+
 std::vector<int> Player::GetAvailableXs(GameObject* block) const {
-  std::array<int, 8> cells{};
-  if (GameObject* row = block->parent())
-    for (GameObject* b : BlocksOf(row))
-      for (int c = BlockX(b); c < BlockX(b) + LenOf(b); ++c)
-        if (c >= 0 && c < 8) cells[static_cast<std::size_t>(c)] = 1;
-  const int a = BlockX(block);
-  const int len = LenOf(block);
-  std::vector<int> result;
-  for (int i = a - 1; i >= 0 && !cells[static_cast<std::size_t>(i)]; --i) result.push_back(i);
-  for (int k = 1;; ++k) {
-    const int cell = a + len + k - 1;
-    if (cell > 7 || cells[static_cast<std::size_t>(cell)]) break;
-    result.push_back(a + k);
-  }
-  return result;
+  return core::GetAvailableXs(SpansOf(block->parent()), BlockX(block), LenOf(block));
 }
 
 }  // namespace qf

@@ -1,12 +1,12 @@
 // The end of a round, resurrection, and the power gauge's clearing of the whole board.
 #include <charconv>
-#include <cstdint>
 
+#include "board/MoveManager.h"
 #include "board/Player.h"
+#include "board/ShapeHelper.h"
+#include "core/Scoring.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
-#include "board/MoveManager.h"
-#include "board/ShapeHelper.h"
 
 namespace qf {
 
@@ -86,8 +86,7 @@ void Player::Boom() {
     engine().Destroy(row, (i + 1) * 0.1);
   }
   // Wraps at 32 bits like every other scoring, instead of overflowing near the top of the range.
-  totalscore = static_cast<int>(
-      static_cast<std::uint32_t>(static_cast<std::int64_t>(totalscore) + static_cast<std::int64_t>(cells) * level));
+  totalscore = core::AddPoints(totalscore, core::BlastPoints(cells, level));
   UpdateScoreAndLevel();
   if (uiControlloer) uiControlloer->UpdateWeight(level);
   isGameOver = false;

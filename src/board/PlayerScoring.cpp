@@ -1,20 +1,23 @@
 // Clearing full rows, scoring them, dropping the rows above, levels, and the Flash block blast.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "board/Marks.h"
-#include "core/LevelCalc.h"
+#include "board/MoveManager.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
-#include "data/MasterManager.h"
-#include "engine/Engine.h"
-#include "engine/SkeletonAnimation.h"
-#include "board/MoveManager.h"
 #include "board/Shape.h"
 #include "board/TimerManager.h"
+#include "core/Blast.h"
+#include "core/Scoring.h"
+#include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "engine/Engine.h"
+#include "engine/SkeletonAnimation.h"
 
 namespace qf {
 
@@ -23,10 +26,6 @@ namespace {
 void PlaySound(const char* name) {
   if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(name);
 }
-
-// Scores are 32-bit; a product that does not fit wraps as it always has, without undefined
-// behaviour on the way.
-int Wrap32(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))); }
 
 Mode CurrentMode() {
   const Settings* s = MasterManager::Settings();
@@ -70,9 +69,8 @@ bool Player::calrowscore() {
   const std::vector<GameObject*> rows = Rows();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     GameObject* row = *it;
-    int sum = 0;
-    for (GameObject* b : BlocksOf(row)) sum += LenOf(b);
-    if (sum == lineblockwidth) {
+    const core::RowFill fill = core::RowFillOf(SpansOf(row), lineblockwidth);
+    if (fill == core::RowFill::Full) {
       cancelLine += 1;
       const float y = static_cast<float>(RowY(row));
       // A Flash block's blast takes the blocks touching it in this row; they leave with it.
@@ -107,7 +105,7 @@ bool Player::calrowscore() {
       }
       row->SetParent(needDestoryline, true);
       ++c;
-    } else if (sum == 0) {
+    } else if (fill == core::RowFill::Empty) {
       row->SetParent(needDestoryline, true);  // an emptied row goes like a cleared one, unscored
     }
   }
@@ -127,17 +125,15 @@ bool Player::calrowscore() {
   if (c > 0) {
     iscancel = true;
     PlaySound(sound::kClear);
-    std::int64_t points = static_cast<std::int64_t>(basescore) * c * cancelLine * level;
-    int weight = level;
     const Mode mode = CurrentMode();
-    const bool closingStretch = (mode == Mode::Rush && _timerManager && _timerManager->GetTimeLeft() <= 15) ||
-                                (mode == Mode::Move && moveManager && moveManager->GetLeftMoves() <= 5);
-    if (closingStretch) {
-      points *= 2;
-      weight *= 2;
-    }
-    if (uiControlloer) uiControlloer->UpdateWeight(weight);
-    totalscore = Wrap32(static_cast<std::int64_t>(totalscore) + Wrap32(points));
+    std::optional<int> timeLeft;
+    std::optional<int> leftMoves;
+    if (mode == Mode::Rush && _timerManager) timeLeft = _timerManager->GetTimeLeft();
+    if (mode == Mode::Move && moveManager) leftMoves = moveManager->GetLeftMoves();
+    const core::ClearScore score =
+        core::ClearPoints(basescore, c, cancelLine, level, core::IsClosingStretch(mode, timeLeft, leftMoves));
+    if (uiControlloer) uiControlloer->UpdateWeight(score.weight);
+    totalscore = core::AddPoints(totalscore, score.points);
     UpdateScoreAndLevel();
   }
 
@@ -181,9 +177,10 @@ void Player::DoFinishedDestoryLine(GameObject* row) {
 
 void Player::UpdateScoreAndLevel() {
   if (uiControlloer) uiControlloer->UpdateScore(totalscore);
-  if (totalscore >= LevelCalc::GetNextLevelThreshold(level)) {
+  const core::LevelStep step = core::UpdateScoreAndLevel(totalscore, level);
+  if (step.levelUp) {
     // Unlocking the props of the level just left arrives with the prop manager.
-    level += 1;
+    level = step.level;
     if (Inventory* inv = MasterManager::Inventory()) inv->UpdateHighestLevel(level);
     if (uiControlloer) {
       uiControlloer->UpdatePropIndicators();
@@ -192,9 +189,7 @@ void Player::UpdateScoreAndLevel() {
     }
     PlaySound(sound::kLevelUp);
   }
-  const double from = LevelCalc::GetLevelThreshold(level);
-  const double to = LevelCalc::GetNextLevelThreshold(level);
-  if (uiControlloer) uiControlloer->SetLevelIndicator(static_cast<float>((totalscore - from) / (to - from)));
+  if (uiControlloer) uiControlloer->SetLevelIndicator(core::LevelProgress(totalscore, level));
 }
 
 Routine Player::TipsScore(GameObject* tips, float latertime) {
@@ -204,28 +199,28 @@ Routine Player::TipsScore(GameObject* tips, float latertime) {
 }
 
 std::vector<GameObject*> Player::BlastPattern(GameObject* block) const {
-  std::vector<GameObject*> taken;
-  const int x0 = BlockX(block);
-  const int len = LenOf(block);
   GameObject* ownRow = block->parent();
-  const int g = RowY(ownRow);
-  for (GameObject* row : Rows()) {
-    const int y = RowY(row);
-    if (y != g - 1 && y != g + 1) continue;
-    int sum = 0;
-    for (GameObject* b : BlocksOf(row)) sum += LenOf(b);
-    if (sum == lineblockwidth) continue;  // a full neighbour clears by itself
-    for (GameObject* b : BlocksOf(row)) {
-      const int bx = BlockX(b);
-      if (bx < x0 + len && bx + LenOf(b) > x0) taken.push_back(b);
-    }
+  if (!ownRow) return {block};  // a block outside any row has no neighbours to take
+  const std::vector<GameObject*> rows = Rows();
+  std::vector<std::vector<GameObject*>> blocks;
+  std::vector<core::BlastRow> board;
+  blocks.reserve(rows.size());
+  board.reserve(rows.size());
+  for (GameObject* row : rows) {
+    blocks.push_back(BlocksOf(row));
+    board.push_back({RowY(row), SpansOf(row)});
   }
-  for (GameObject* b : BlocksOf(ownRow)) {
-    if (b == block) continue;
-    const int bx = BlockX(b);
-    if (bx == x0 + len || bx + LenOf(b) == x0) taken.push_back(b);
+  const std::vector<GameObject*> own = BlocksOf(ownRow);
+  const auto self = std::find(own.begin(), own.end(), block);
+  if (self == own.end()) return {block};
+  const core::BlastRow ownSpans{RowY(ownRow), SpansOf(ownRow)};
+  std::vector<GameObject*> taken;
+  for (const core::BlastTarget& t :
+       core::BlastPattern(board, ownSpans, static_cast<int>(self - own.begin()), lineblockwidth)) {
+    const std::vector<GameObject*>& from =
+        t.row == core::BlastTarget::kOwnRow ? own : blocks[static_cast<std::size_t>(t.row)];
+    taken.push_back(from[static_cast<std::size_t>(t.block)]);
   }
-  taken.push_back(block);
   return taken;
 }
 
@@ -243,7 +238,7 @@ void Player::FlashDestroyBlock(GameObject* block) {
     engine().Destroy(b, 0.3);
     s += LenOf(b);
   }
-  totalscore = Wrap32(static_cast<std::int64_t>(totalscore) + static_cast<std::int64_t>(s) * level);
+  totalscore = core::AddPoints(totalscore, core::BlastPoints(s, level));
   UpdateScoreAndLevel();
   if (uiControlloer) uiControlloer->UpdateWeight(level);
   updategameafterdj();

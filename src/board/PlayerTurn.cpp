@@ -5,6 +5,7 @@
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "board/ResurrectController.h"
+#include "core/Turn.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
 
@@ -53,31 +54,17 @@ void Player::updateGameMap(int n) {
     if (powerPool) powerPool->DecPower();
     cancelLine = 0;
   }
-  if (isNeedtutorial) {
-    if (totalscore == 0) MinRows = 5;
-    if (guidsteps >= 2) DisplayTutorialTips();
-  } else {
-    MinRows = level <= 1 ? 3 : level <= 5 ? 4 : level <= 10 ? 5 : 6;
-  }
+  MinRows = core::MinRowsAtEndOfTurn(MinRows, isNeedtutorial, totalscore, level);
+  if (isNeedtutorial && guidsteps >= 2) DisplayTutorialTips();
   if (rowCount() < MinRows) {
     createDefaultLine();  // the cycle comes back here once that row has settled
     return;
   }
 
-  const int band = level <= 3 ? 0 : level <= 6 ? 1 : 2;
-  if (cancelLine == 0) {
-    movenotcancelblock += 1;
-    baselevelscore += 3;
-  } else if (cancelLine == 1) {
-    movenotcancelblock = 0;
-    baselevelscore += band == 0 ? 3 : 6;
-  } else {
-    movenotcancelblock = 0;
-    comboCount += 1;
-    baselevelscore += band == 0 ? 3 : band == 1 ? 4 : 7;
-  }
-  if (baselevelscore > 70) baselevelscore = 70;
-  if (baselevelscore <= 9) baselevelscore = 10;
+  const core::Streaks streaks = core::UpdateDifficulty({baselevelscore, movenotcancelblock, comboCount}, cancelLine, level);
+  baselevelscore = streaks.baselevelscore;
+  movenotcancelblock = streaks.movenotcancelblock;
+  comboCount = streaks.comboCount;
 
   gameisPlaying = false;
   displaygift = 0;

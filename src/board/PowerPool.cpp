@@ -1,6 +1,7 @@
 #include "board/PowerPool.h"
 
 #include "board/Player.h"
+#include "core/PowerGauge.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
 
@@ -10,36 +11,36 @@ void PowerPool::Start() {
   if (!player) player = engine().FindObjectOfType<Player>(true);
 }
 
-void PowerPool::Show() { progressor = totalPower > 0 ? static_cast<float>(power) / static_cast<float>(totalPower) : 0.f; }
+core::PowerGauge PowerPool::Gauge() const { return {totalPower, power, addPower, subtractPower}; }
+
+void PowerPool::Show() { progressor = core::Progress(Gauge()); }
 
 void PowerPool::AddPower() {
-  // Not capped on the way up: 75 + 10 is 85, and counts as full.
-  if (power < totalPower)
-    power += addPower;
-  else
-    power = totalPower;
+  power = core::AddPower(Gauge()).power;
   Show();
-  if (power >= totalPower) {
+  const bool full = core::IsFull(Gauge());
+  if (full) {
     const Inventory* inv = MasterManager::Inventory();
     if (inv && inv->bestScore == 0 && turtial == 0) {
       turtial = 1;
       if (clickTurial) clickTurial->SetActive(true);
     }
   }
-  if (vfx) vfx->SetActive(power >= totalPower);
+  if (vfx) vfx->SetActive(full);
 }
 
 void PowerPool::DecPower() {
-  if (power >= totalPower) return;  // a full gauge keeps its charge until it is spent
-  power -= subtractPower;
-  if (power < 0) power = 0;
+  if (core::IsFull(Gauge())) return;  // a full gauge keeps its charge until it is spent
+  power = core::DecPower(Gauge()).power;
   Show();
 }
 
 void PowerPool::Reset() {
-  power = 0;
+  power = core::Reset(Gauge()).power;
   Show();
   if (vfx) vfx->SetActive(false);
 }
+
+bool PowerPool::IsFull() const { return core::IsFull(Gauge()); }
 
 }  // namespace qf

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/PowerGauge.h"
 #include "engine/Component.h"
 
 namespace qf {
@@ -24,12 +25,13 @@ class PowerPool : public ComponentT<PowerPool> {
   void AddPower();
   void DecPower();
   void Reset();
-  bool IsFull() const { return power >= totalPower; }
+  bool IsFull() const;
 
  protected:
   void Start() override;
 
  private:
+  core::PowerGauge Gauge() const;
   void Show();
 };
 

@@ -23,9 +23,6 @@ class ResurrectController : public ComponentT<ResurrectController> {
 
  protected:
   void Start() override;
-
- private:
-  int Price(const std::vector<int>& list, std::size_t index) const;
 };
 
 }  // namespace qf

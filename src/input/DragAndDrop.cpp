@@ -1,11 +1,10 @@
 #include "input/DragAndDrop.h"
 
-#include <algorithm>
-
 #include "board/Marks.h"
 #include "board/MoveManager.h"
 #include "board/Player.h"
 #include "board/Shape.h"
+#include "core/FreeSpan.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
 #include "engine/Engine.h"
@@ -24,11 +23,7 @@ void DragAndDrop::Start() {
 
 void DragAndDrop::SetTarget() { targetXs = player->GetAvailableXs(&gameObject()); }
 
-std::vector<int> DragAndDrop::GetTargetXsExtend() const {
-  std::vector<int> ext = targetXs;
-  ext.push_back(static_cast<int>(originPosX));  // truncated toward zero
-  return ext;
-}
+std::vector<int> DragAndDrop::GetTargetXsExtend() const { return core::GetTargetXsExtend(targetXs, originPosX); }
 
 float DragAndDrop::PointerX() const { return engine().input().PointerWorld().x; }
 
@@ -81,9 +76,7 @@ void DragAndDrop::OnPointerDown() {
 
 void DragAndDrop::Update() {
   if (!isHold || !player || player->gameisPlaying) return;
-  const std::vector<int> ext = GetTargetXsExtend();
-  const auto [lo, hi] = std::minmax_element(ext.begin(), ext.end());
-  const float x = std::clamp(PointerX() - positonDiff.x, static_cast<float>(*lo), static_cast<float>(*hi));
+  const float x = core::DragFollowX(PointerX(), positonDiff.x, targetXs, originPosX);
   GameObject& block = gameObject();
   block.SetPosition({x, block.position().y, 0});
   if (GameObject* bar = player->baitiao) {
@@ -108,15 +101,11 @@ void DragAndDrop::OnPointerUp() {
     return;
   }
   const int origin = static_cast<int>(originPosX);
-  int t = RoundHalfEven(PointerX() - positonDiff.x);
-  if (std::find(targetXs.begin(), targetXs.end(), t) == targetXs.end()) {
-    const std::vector<int> ext = GetTargetXsExtend();
-    const auto [lo, hi] = std::minmax_element(ext.begin(), ext.end());
-    t = std::clamp(t, *lo, *hi);
-    if (t == origin) {
-      block.SetPosition({static_cast<float>(t), y, 0});
-      return;
-    }
+  const core::Release release = core::ReleaseColumn(PointerX(), positonDiff.x, targetXs, originPosX);
+  const int t = release.column;
+  if (!release.move) {
+    block.SetPosition({static_cast<float>(t), y, 0});
+    return;
   }
   if (player->isNeedtutorial) {
     const int mark = TutorialMark(block);

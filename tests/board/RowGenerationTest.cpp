@@ -175,5 +175,37 @@ TEST_F(RowGeneration, GiftsOnlyOnASevenRowBoardWithoutOneAndOncePerTurn) {
   }
 }
 
+bool LoggedError(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.rfind("E ", 0) == 0 && l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(RowGeneration, ARowWidthNoPatternCanMeetEndsTheDrawAndSaysSo) {
+  Player& p = player();
+  p.lineblockwidth = 20;  // no 8-cell pattern holds 16 to 18 filled cells
+  const std::size_t mark = log.Lines().size();
+  const int before = p.randomintspeed;
+  const std::array<int, 8> cells = p.createLastRow();
+  EXPECT_EQ(p.randomintspeed - before, 8 * 1000) << "the draw stops after its last try";
+  EXPECT_EQ(Gaps(cells), 0) << "trimmed as near the bounds as eight cells go";
+  EXPECT_TRUE(LoggedError(InfoLinesSince(mark), "no row pattern")) << "the give-up is logged";
+}
+
+TEST_F(RowGeneration, AThemeWithoutTheNeededTemplateLeavesTheCellsEmptyAndSaysSo) {
+  SetBoard({});
+  Player& p = player();
+  p.movenotcancelblock = 0;
+  p.blockTheme.block4.clear();
+  const std::size_t mark = log.Lines().size();
+  GameObject* row = p.lastrowgenerator({4, 0, 3});
+  std::vector<std::pair<int, int>> layout;
+  for (const auto& b : row->children())
+    if (const Shape* s = b->GetComponent<Shape>()) layout.emplace_back(RoundHalfEven(b->position().x), s->len);
+  EXPECT_EQ(layout, (std::vector<std::pair<int, int>>{{5, 3}}));
+  EXPECT_TRUE(LoggedError(InfoLinesSince(mark), "no normal template for length 4"));
+  engine().Destroy(row);
+}
+
 }  // namespace
 }  // namespace qf::boardtest

@@ -81,6 +81,15 @@ class Player : public ComponentT<Player> {
 
   // --- board model ---
   void ResetMapDict();
+  // The block records a rebuild makes of the board as it stands, one entry per row object in
+  // child order (top first), without renaming or moving anything. Rows and blocks on their way
+  // out (destruction requested) are left out when `skipLeaving`. Readers outside the scene (the
+  // driver, tools) take the board from here rather than from object positions.
+  struct RowRecords {
+    float y = 0;  // where the row stands now; between rows while it rises or drops
+    std::vector<Blockinfo> blocks;
+  };
+  std::vector<RowRecords> BoardRecords(bool skipLeaving) const;
   std::vector<std::pair<std::string, Blockinfo>> BlockReferer();
   std::array<int, 8> listtoarray(const std::vector<Blockinfo>& row) const;
   void Updateblockparent(GameObject* block);
@@ -188,6 +197,7 @@ class Player : public ComponentT<Player> {
   bool GiftOnBoard() const;
   // The blocks of a row as the rules see them, in child order.
   std::vector<core::BlockSpan> SpansOf(const GameObject* row) const;
+  Blockinfo RecordOf(const GameObject* block, int rowY) const;
 
   int handOffs_ = 0;
 };

@@ -56,11 +56,9 @@ void Player::ResetMapDict() {
     row->SetName(rowName);
     const int list = board.AddRow(rowName);
     for (GameObject* block : BlocksOf(row)) {
-      const int x = BlockX(block);
-      std::string name = fmt::format("{}_{}_{}", y, x, y);
-      block->SetName(name);
-      const Shape* s = block->GetComponent<Shape>();
-      board.AddRecord(list, Blockinfo{y, x, y, s->len, ShapeColorName(s->color), std::move(name), GiftActive(block)});
+      Blockinfo rec = RecordOf(block, y);
+      block->SetName(rec.blockname);
+      board.AddRecord(list, std::move(rec));
     }
   }
   board.BlockReferer();
@@ -79,6 +77,25 @@ void Player::ResetMapDict() {
           .OnComplete([this, block] { Updateblockparent(block); });
     }
   }
+}
+
+Blockinfo Player::RecordOf(const GameObject* block, int rowY) const {
+  const int x = BlockX(block);
+  const Shape* s = block->GetComponent<Shape>();
+  return Blockinfo{rowY, x, rowY, s->len, ShapeColorName(s->color), fmt::format("{}_{}_{}", rowY, x, rowY), GiftActive(block)};
+}
+
+std::vector<Player::RowRecords> Player::BoardRecords(bool skipLeaving) const {
+  std::vector<RowRecords> rows;
+  for (GameObject* row : Rows()) {
+    if (skipLeaving && row->destroyRequested()) continue;
+    RowRecords r;
+    r.y = row->position().y;
+    for (GameObject* block : BlocksOf(row))
+      if (!skipLeaving || !block->destroyRequested()) r.blocks.push_back(RecordOf(block, RowY(row)));
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 std::array<int, 8> Player::listtoarray(const std::vector<Blockinfo>& row) const { return core::listtoarray(row); }

@@ -255,27 +255,16 @@ Json Driver::State() {
   r["scene"] = app.engine().scene() ? app.engine().scene()->name() : "";
   r["mode"] = ModeName(session_->mode);
 
-  std::vector<const GameObject*> rows;
-  for (const auto& row : p.map->children())
-    if (!row->destroyRequested()) rows.push_back(row.get());
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const GameObject* a, const GameObject* b) { return a->position().y < b->position().y; });
+  // The board as the rebuild records it, bottom row first and each row by column.
+  std::vector<Player::RowRecords> rows = p.BoardRecords(true);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   Json jrows = Json::array();
-  for (const GameObject* row : rows) {
-    std::vector<const GameObject*> blocks;
-    for (const auto& b : row->children())
-      if (b->GetComponent<Shape>() && !b->destroyRequested()) blocks.push_back(b.get());
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->position().x < b->position().x; });
+  for (Player::RowRecords& row : rows) {
+    std::stable_sort(row.blocks.begin(), row.blocks.end(),
+                     [](const Blockinfo& a, const Blockinfo& b) { return a.blockx < b.blockx; });
     Json jr = Json::array();
-    for (const GameObject* b : blocks) {
-      const Shape* s = b->GetComponent<Shape>();
-      const GameObject* gift = b->FindChild("gift");
-      jr.push_back(Json{{"x", RoundHalfEven(b->position().x)},
-                        {"len", s->len},
-                        {"color", ShapeColorName(s->color)},
-                        {"gift", s->color != ShapeColor::Flash && gift && gift->activeSelf()}});
-    }
+    for (const Blockinfo& b : row.blocks)
+      jr.push_back(Json{{"x", b.blockx}, {"len", b.lenth}, {"color", b.color}, {"gift", b.gitfactive}});
     jrows.push_back(std::move(jr));
   }
   r["rows"] = std::move(jrows);

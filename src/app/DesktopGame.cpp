@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DesktopShell.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
@@ -22,8 +23,6 @@
 namespace qf {
 
 namespace {
-
-constexpr int kMinWindowW = 180, kMinWindowH = 320;
 
 std::string PreferenceFile() {
   if (char* base = SDL_GetPrefPath("Quillfall", "Quillfall")) {
@@ -62,7 +61,7 @@ Result<Window> OpenWindow(const Options& o) {
   w.window.reset(SDL_CreateWindow("Quillfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!w.window) return Result<Window>::Fail(std::string("no window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(w.window.get(), kMinWindowW, kMinWindowH);
+  SDL_SetWindowMinimumSize(w.window.get(), kMinWindowWidth, kMinWindowHeight);
   w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
@@ -109,9 +108,9 @@ int RunDesktop(const Options& options) {
   Platform platform{device, sound, haptics, attribution, urls};
   const GameConfig config = LoadGameConfig(log);
   GameApp app(clock, *prefs, platform, log, config);
-  app.LoadStartup();
-  app.EnterGame(options.mode);
-  // Rush and Move wait for their rule card, which the game screen shows as it starts.
+  // Every run enters through the loader; --mode then goes straight into a round of that mode
+  // (Rush and Move wait for their rule card) instead of the menu.
+  app.EnterStartup(options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
   PointerMapper pointer;
@@ -129,20 +128,14 @@ int RunDesktop(const Options& options) {
     pointer.SetView(box, ww, wh, ow, oh);
   };
 
-  bool running = true, minimised = false;
+  bool running = true;
+  DesktopPause pause;
   auto handle = [&](const SDL_Event& e) {
-    if (e.type == SDL_QUIT) running = false;
+    if (HandleShellEvent(e, app)) running = false;
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter.DropTextures();
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
-      const bool stillMinimised = (SDL_GetWindowFlags(win.window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-      if (minimised && !stillMinimised && e.window.event != SDL_WINDOWEVENT_MINIMIZED) {
-        minimised = false;
-        // The time spent minimised is not game time.
-        clock.Resume();
-      }
-    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
+    // The time spent minimised or in the background is not game time.
+    if (pause.OnEvent(e, app)) clock.Resume();
     if (auto p = pointer.Map(e)) engine.input().Queue(*p);
   };
 
@@ -151,10 +144,10 @@ int RunDesktop(const Options& options) {
   bool first = true;
   while (running) {
     SDL_Event e;
-    if (minimised && SDL_WaitEvent(&e)) handle(e);
+    if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
     if (!running) break;
-    if (minimised) continue;
+    if (pause.paused()) continue;
     updateView();
     engine.RunFrame();
     BuildFrameDrawList(engine, list);

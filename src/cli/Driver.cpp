@@ -12,6 +12,7 @@
 #include "board/MoveManager.h"
 #include "board/Shape.h"
 #include "board/TimerManager.h"
+#include "cli/DriverShell.h"
 #include "scenes/GameApp.h"
 #include "ui/ClassicUiController.h"
 
@@ -60,7 +61,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock")
+        name == "popup" || name == "set_clock" || name == "quit_app")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -70,6 +71,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "state") return State();
   if (name == "prefs") return Prefs();
   if (name == "restart_app") return RestartApp();
+  if (name == "quit_app") return QuitApp();
   if (name == "log") return LogLines();
   if (name == "events") return Events();
   if (name == "drag") return Drag(cmd);
@@ -105,6 +107,9 @@ Json Driver::Start(const Json& cmd) {
     height = s[1].get<int>();
   }
   if (cmd.contains("prefs") && !cmd["prefs"].is_object()) return Fail("prefs must be an object");
+  auto entry = OptString(cmd, "entry", "game");
+  if (!entry.ok()) return Fail(entry.error());
+  if (entry.value() != "game" && entry.value() != "loader") return Fail("entry must be game or loader");
 
   auto session = std::make_unique<Session>(*now, static_cast<int>(language.value()), width, height);
   if (cmd.contains("prefs")) {
@@ -119,6 +124,7 @@ Json Driver::Start(const Json& cmd) {
     }
   }
   session->mode = *mode;
+  session->loaderEntry = entry.value() == "loader";
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
@@ -130,6 +136,11 @@ Json Driver::Start(const Json& cmd) {
 void Driver::Boot() {
   Session& s = *session_;
   app_ = std::make_unique<GameApp>(s.clock, s.prefs, s.platform, log_, s.config);
+  if (s.loaderEntry) {
+    app_->EnterStartup();
+    Frames(1);
+    return;
+  }
   app_->LoadStartup();
   app_->EnterGame(s.mode);
   // Rush and Move start as if their rule popup had been confirmed.
@@ -155,7 +166,8 @@ Json Driver::Advance(const Json& cmd) {
 bool Driver::BoardIdle() {
   const Player* p = app_->game().player;
   // Idle includes the 0.12 s hand-off of a committed move: the board is not done before its turn.
-  return p && p->IsIdle();
+  // Without a board (the loader, the menu) there is nothing to settle.
+  return !p || p->IsIdle();
 }
 
 void Driver::QueuePointer(int phase, float worldX, float worldY) {
@@ -184,6 +196,7 @@ Json Driver::Drag(const Json& cmd) {
   auto to = ReadIntMember(cmd, "to");
   for (const auto* r : {&x, &y, &to})
     if (!r->ok()) return Fail(r->error());
+  if (!app_->game().player) return Fail("no round is being played");
   const Player& p = *app_->game().player;
   GameObject* target = nullptr;
   for (const auto& row : p.map->children()) {
@@ -250,10 +263,13 @@ Json Driver::Settle(const Json& cmd) {
 
 Json Driver::State() {
   GameApp& app = RequireApp();
-  const Player& p = *app.game().player;
   Json r = Ok();
-  r["scene"] = app.engine().scene() ? app.engine().scene()->name() : "";
-  r["mode"] = ModeName(session_->mode);
+  AddShellState(app, r);
+  if (!app.game().player) {
+    AddScreenState(r);
+    return r;
+  }
+  const Player& p = *app.game().player;
 
   // The board as the rebuild records it, bottom row first and each row by column.
   std::vector<Player::RowRecords> rows = p.BoardRecords(true);
@@ -293,11 +309,12 @@ Json Driver::State() {
   r["isGameOver"] = p.isGameOver;
   r["isNeedtutorial"] = p.isNeedtutorial;
   if (p.powerPool) r["power"] = p.powerPool->power;
-  if (session_->mode == Mode::Move && p.moveManager) {
+  const Mode mode = ModeFromName(r["mode"].get<std::string>()).value_or(Mode::Classic);
+  if (mode == Mode::Move && p.moveManager) {
     r["move"] = p.moveManager->move;
     r["moveLimit"] = p.moveManager->moveLimit;
   }
-  if (session_->mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
+  if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
   AddScreenState(r);
   return r;
 }
@@ -322,6 +339,17 @@ Json Driver::RestartApp() {
   return Ok();
 }
 
+Json Driver::QuitApp() {
+  // Like the window's close: the app stores what it must, then the process ends; the store
+  // stays for the next start.
+  const bool stored = app_->OnQuitRequested();
+  app_.reset();
+  Boot();
+  Json r = Ok();
+  r["stored"] = stored;
+  return r;
+}
+
 Json Driver::LogLines() {
   Json lines = Json::array();
   for (const auto& l : log_.Drain()) lines.push_back(Json{{"error", l.error}, {"text", l.text}});
@@ -342,6 +370,9 @@ Json Driver::Events() {
   s.hapticsSeen = hs.size();
   Json notices = Json::array();
   if (const ClassicUiController* ui = app_->game().ui) {
+    // Each round has a game screen of its own, whose notices start again from none.
+    if (ui != s.noticesOwner) s.noticesSeen = 0;
+    s.noticesOwner = ui;
     for (std::size_t i = s.noticesSeen; i < ui->notices.size(); ++i) notices.push_back(ui->notices[i]);
     s.noticesSeen = ui->notices.size();
   }

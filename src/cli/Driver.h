@@ -36,6 +36,7 @@ class Driver {
   Json State();
   Json Prefs();
   Json RestartApp();
+  Json QuitApp();
   Json LogLines();
   Json Events();
   Json Drag(const Json& cmd);

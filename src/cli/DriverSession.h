@@ -28,12 +28,15 @@ struct Driver::Session : RecordingPlatform {
   ManualClock clock;
   GameConfig config;
   Mode mode = Mode::Classic;
+  // Enter through the start-up scene and the menu, as the desktop does.
+  bool loaderEntry = false;
   // How much of each record the last "events" reported.
   std::size_t soundsSeen = 0;
   std::size_t hapticsSeen = 0;
   std::size_t noticesSeen = 0;
   std::size_t analyticsSeen = 0;
   std::size_t urlsSeen = 0;
+  const void* noticesOwner = nullptr;  // the game screen whose notices were counted
 };
 
 namespace cli {

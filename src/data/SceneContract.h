@@ -58,11 +58,29 @@ inline constexpr const char* kGameOverText = "Game Over Text";
 inline constexpr const char* kSettlement = "Settlement";
 inline constexpr const char* kNewSettlement = "New Settlement";
 inline constexpr const char* kRvPopup = "Rv Popup";
+// The shell: menu, settings, rating, language and unlocks, and the game screen's pause panel.
+inline constexpr const char* kPausePanel = "Pause Panel";
+inline constexpr const char* kSettings = "Settings";
+inline constexpr const char* kFeedback = "Feedback";
+inline constexpr const char* kToast = "Toast";
+inline constexpr const char* kLanguage = "Language Popup";
+inline constexpr const char* kRushUnlockTip1 = "Rush Unlock Tip 1";
+inline constexpr const char* kRushUnlockTip2 = "Rush Unlock Tip 2";
+inline constexpr const char* kMoveUnlockTip1 = "Move Unlock Tip 1";
+inline constexpr const char* kMoveUnlockTip2 = "Move Unlock Tip 2";
+inline constexpr const char* kUnlockNotice = "Unlock Mode Notice";
+inline constexpr const char* kStore = "Store";
+inline constexpr const char* kTask = "Task";
 }  // namespace popup
 
 namespace node {
 inline constexpr const char* kGameGraph = "Classic Node";
 inline constexpr const char* kClassicUi = "Classic UI";
+inline constexpr const char* kRushUi = "Rush UI";
+inline constexpr const char* kMoveUi = "Move UI";
+// The menu's graph, and its node that starts a round of the chosen mode.
+inline constexpr const char* kMenuGraph = "Menu Node";
+inline constexpr const char* kPlay = "Play";
 inline constexpr const char* kStore = "Store UI";
 inline constexpr const char* kBack = "Pause Sound Back";
 inline constexpr const char* kRestart = "Pause Sound Restart";
@@ -75,5 +93,17 @@ inline constexpr const char* kOnclickFlash = "OnclickFlash";
 inline constexpr const char* kOnclickSameColor = "OnclickSameColor";
 inline constexpr const char* kOnclickHammer = "OnclickHammer";
 }  // namespace op
+
+// The canvases popups may be moved onto.
+namespace canvas {
+inline constexpr const char* kMainMenu = "Main Menu";
+inline constexpr const char* kClassic = "Classic";
+}  // namespace canvas
+
+// Animator triggers of the menu's lock covers.
+namespace lockanim {
+inline constexpr const char* kShake = "shake";
+inline constexpr const char* kOpen = "open";
+}  // namespace lockanim
 
 }  // namespace qf

@@ -81,7 +81,16 @@ void Settings::UnMuteAudioEffects() {
 
 int Settings::GetLanguage() const {
   const int stored = prefs_.GetInt(kLanguage, kLanguageNotStored);
-  if (stored != kLanguageNotStored) return stored;
+  switch (stored) {
+    case kLanguageChinese:
+    case kLanguageEnglish:
+    case kLanguageChineseSimplified:
+    case kLanguageChineseTraditional:
+      return stored;
+    default:
+      // Nothing stored, or a code the game never writes: ask the device as on a first start.
+      break;
+  }
   const int system = device_.SystemLanguage();
   switch (system) {
     case kLanguageChinese:

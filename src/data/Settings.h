@@ -39,8 +39,8 @@ class Settings {
   void MuteAudioEffects();
   void UnMuteAudioEffects();
 
-  // The stored language; when none is stored, the device's if the game has texts for it,
-  // else English.
+  // The stored language when it is one the game writes; otherwise (nothing stored, or a code
+  // the game never writes) the device's if the game has texts for it, else English.
   int GetLanguage() const;
 
   // The saved Classic round under "classicProgress"; the empty text means none is saved.

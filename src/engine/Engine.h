@@ -86,6 +86,10 @@ class Engine {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
+  // The frame rate the game asks for; a front end presents no faster than this (0: no request).
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
   // Input (pointer dispatch) registers here; hooks run in step 2, in registration order.
   void AddInputPhase(std::function<void()> hook) { inputPhase_.push_back(std::move(hook)); }
 
@@ -120,6 +124,7 @@ class Engine {
   bool startsPending_ = false;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
+  int targetFrameRate_ = 0;
 };
 
 }  // namespace qf

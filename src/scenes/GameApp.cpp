@@ -2,7 +2,11 @@
 
 #include "data/ContentPath.h"
 #include "data/SceneContract.h"
+#include "board/Player.h"
 #include "engine/ui/NavigationGraph.h"
+#include "engine/ui/Popup.h"
+#include "scenes/GameShell.h"
+#include "scenes/StartScene.h"
 #include "scenes/TaskService.h"
 #include "ui/ClassicUiController.h"
 
@@ -15,8 +19,20 @@ GameConfig LoadGameConfig(Log& log) {
   return GameConfig::Defaults();
 }
 
+ShellConfig LoadShellConfig(Log& log) {
+  auto loaded = ShellConfig::Load(ContentPath("shell.json"));
+  if (loaded.ok()) return loaded.value();
+  log.Error("shell.json unusable, using built-in values: " + loaded.error());
+  return ShellConfig::Defaults();
+}
+
 GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
-    : platform_(platform), prefs_(prefs), taskNum_(config.tasks.taskNum), bgmDatabase_(config.sound.bgmDatabase), engine_(clock, log) {
+    : platform_(platform),
+      prefs_(prefs),
+      taskNum_(config.tasks.taskNum),
+      shell_(LoadShellConfig(log)),
+      bgmDatabase_(config.sound.bgmDatabase),
+      engine_(clock, log) {
   SingletonScriptable<MasterManager>::SetLog(&log);
   registry_ = std::make_unique<MasterManager>(prefs, log, platform, config);
   engine_.SetScreenSize(platform.device.ScreenWidth(), platform.device.ScreenHeight());
@@ -44,19 +60,83 @@ void GameApp::LoadStartup() {
 
 void GameApp::EnterGame(Mode mode) {
   registry_->settings->mode = mode;
+  menu_ = {};
   game_ = BuildGameScene(engine_, mode, boardConfig_);
   tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  BuildGameShell(game_, *engine_.scene(), mode, shell_, &platform_.urls, &prefs_);
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
-  // Leaving the results page and restarting both lead to a new round of the same mode until
-  // the main menu exists to go back to.
   if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
-    auto again = [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); };
-    graph->AddNode("Pause Sound Back", again);
-    graph->AddNode("Pause Sound Restart", again);
+    graph->AddNode(node::kBack, [this] { engine_.RequestScene([this] { EnterMenu(); }); });
+    graph->AddNode(node::kRestart, [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); });
   }
 }
+
+void GameApp::EnterStartup(std::optional<Mode> straightTo) {
+  game_ = {};
+  menu_ = {};
+  BuildStartScene(engine_, shell_, [this, straightTo] {
+    engine_.RequestScene([this, straightTo] {
+      if (straightTo)
+        EnterGame(*straightTo);
+      else
+        EnterMenu();
+    });
+  });
+}
+
+void GameApp::EnterMenu() {
+  game_ = {};
+  menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, [this] {
+    const Mode mode = registry_->settings->mode;
+    engine_.RequestScene([this, mode] { EnterGame(mode); });
+  });
+}
+
+bool GameApp::OnQuitRequested() { return game_.ui && game_.ui->StoreRunningRound(); }
+
+namespace {
+
+// The popup drawn on top, if any is up.
+Popup* TopPopup(const Scene& scene) {
+  Popup* top = nullptr;
+  for (const Renderer* r : RenderersInDrawOrder(scene))
+    if (const auto* p = dynamic_cast<const Popup*>(r); p && p->visible() && p->state() != PopupState::Hiding)
+      top = const_cast<Popup*>(p);
+  return top;
+}
+
+}  // namespace
+
+bool GameApp::OnEscape() {
+  Scene* scene = engine_.scene();
+  if (!scene) return false;
+  if (game_.ui) {
+    if (game_.ui->IsPausePanelShown()) {
+      game_.ui->ClosePausePanel();
+      return true;
+    }
+    // Other cards of a round (the rule card, the offers, the results) need their own answer:
+    // Escape must not leave the round without one.
+    if (TopPopup(*scene)) return false;
+    game_.ui->OpenPausePanel();
+    return game_.ui->IsPausePanelShown();
+  }
+  if (Popup* top = TopPopup(*scene)) {
+    top->Hide();
+    return true;
+  }
+  return false;
+}
+
+void GameApp::OnFocusLost() {
+  if (!game_.ui || !game_.player || game_.player->isGameOver || game_.ui->IsPausePanelShown()) return;
+  if (Scene* scene = engine_.scene(); scene && TopPopup(*scene)) return;
+  game_.ui->OpenPausePanel();
+}
+
+std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene()->name() : std::string(); }
 
 void GameApp::StartRound() { qf::StartRound(game_); }
 

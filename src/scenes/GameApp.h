@@ -3,12 +3,16 @@
 // (the desktop window, the headless driver) own the clock, the preference store and the
 // platform, and hand them in; ending a GameApp writes nothing, like a killed process.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "board/BoardConfig.h"
 #include "data/GameConfig.h"
 #include "data/MasterManager.h"
+#include "data/ShellConfig.h"
 #include "engine/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/MenuScene.h"
 
 namespace qf {
 
@@ -29,6 +33,26 @@ class GameApp {
   void EnterGame(Mode mode);
   void StartRound();
 
+  // The app as a player meets it: the start-up scene, which loads everything and then hands
+  // over to the menu; the menu's Play enters the game scene, and leaving a round comes back.
+  // With `straightTo`, the loader hands over to a round of that mode instead of the menu.
+  void EnterStartup(std::optional<Mode> straightTo = std::nullopt);
+  void EnterMenu();
+  // The window is closing (or the system asks the app to quit): what quitting from the pause
+  // panel would store is stored now. Returns whether a round was stored.
+  bool OnQuitRequested();
+  // The desktop's Escape: in a round it opens the pause panel (or closes it again); elsewhere
+  // it closes the popup on top. Returns whether anything changed.
+  bool OnEscape();
+  // The window lost the player's attention (focus, minimised): a round shows its pause panel,
+  // so that when time runs again the player finds the game waiting, not playing on.
+  void OnFocusLost();
+
+  const ShellConfig& shellConfig() const { return shell_; }
+  const MenuSceneRefs& menu() const { return menu_; }
+  // Which of the three scenes is up: kStartSceneName, kMenuSceneName or kGameSceneName.
+  std::string sceneName() const;
+
   Engine& engine() { return engine_; }
   // The device this run was given (its links, sounds, haptics), for the parts that speak to it.
   Platform& platform() { return platform_; }
@@ -41,6 +65,8 @@ class GameApp {
   Platform& platform_;
   PreferenceStore& prefs_;
   int taskNum_;
+  ShellConfig shell_;
+  MenuSceneRefs menu_;
   std::string bgmDatabase_;
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;
@@ -51,5 +77,7 @@ class GameApp {
 
 // Reads content/config.json; a missing or broken file is logged and the built-in values used.
 GameConfig LoadGameConfig(Log& log);
+// Reads content/shell.json the same way.
+ShellConfig LoadShellConfig(Log& log);
 
 }  // namespace qf

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "board/Player.h"
+#include "data/SceneContract.h"
 #include "board/PowerPool.h"
 #include "board/ResurrectController.h"
 #include "engine/Animator.h"
@@ -70,7 +71,7 @@ GameSceneRefs BuildGameScene(Engine& engine, Mode mode, const BoardConfig& confi
   camera->SetLocalPosition(kCameraPosition);
   camera->AddComponent<Camera>().orthographicSize = kCameraSize;
 
-  GameObject* canvas = scene.CreateObject("Canvas");
+  GameObject* canvas = scene.CreateObject(canvas::kClassic);
   auto& ui = canvas->AddComponent<ClassicUiController>();
   GameObject* frame = canvas->CreateChild("mapFrame");
   ui.mapFrame = &BuildFrameAnimator(*frame);

@@ -104,6 +104,21 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   // The pause panel's switches follow the settings.
   void InitSettingUi();
 
+  // --- the pause panel ---
+  void OpenPausePanel();
+  void ClosePausePanel();
+  bool IsPausePanelShown() const;
+  void OnclickQuit();
+  void OnclickRestart();
+  void OnBgmToggleChanged(bool on);
+  void OnAudioEffectsToggleChanged(bool on);
+  void OnVibrationToggleChanged(bool on);
+  void RateUs();
+  void ContactUs();
+  // What quitting stores: a Classic round still being played, else nothing. Returns whether a
+  // round was stored. The window's close runs this too.
+  bool StoreRunningRound();
+
   // Counts `text` up from `from` to `to` over about `totalTime` seconds, one step every 0.05 s;
   // a target that is not above the start is shown at once.
   Routine TextIncrease(Text* text, int from, int to, float totalTime, std::string prefix);

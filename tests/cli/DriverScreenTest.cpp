@@ -100,7 +100,7 @@ TEST_F(DriverScreen, TheResurrectionOfferIsReadAndPaidThroughItsSecondButton) {
   EXPECT_EQ(st["node"], "Classic UI");
 }
 
-TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLeavesForANewRound) {
+TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLeavesForTheMenu) {
   StartAtTheTop();
   s.Advance(1.6);
   Popup* offer = s.FindPopup("Diamond Resurrect Popup");
@@ -123,15 +123,23 @@ TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLe
   EXPECT_TRUE(Contains(Analytics(), "End_Classic"));
 
   s.PressButton("Settlement", 1);
+  s.Advance(1.0);
+  const Json menu = s.State();
+  EXPECT_EQ(menu["scene"], "menu");
+  EXPECT_EQ(menu["popups"], Json::array());
+  EXPECT_EQ(menu["node"], "Classic UI") << "the menu opens on the page of the mode played";
+
+  s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});
   s.Advance(0.5);
   const Json st = s.State();
+  EXPECT_EQ(st["scene"], "game");
   EXPECT_EQ(st["popups"], Json::array());
   EXPECT_EQ(st["node"], "Classic UI") << "the new round's screen opens on its own page";
   EXPECT_FALSE(st["isGameOver"].get<bool>());
   EXPECT_EQ(Analytics(), (Json{"Play_Classic"}));
 }
 
-TEST_F(DriverScreen, RushResultsLeadToTheRuleCardWhoseButtonStartsTheRound) {
+TEST_F(DriverScreen, RushResultsLeadToTheMenuWhosePlayShowsTheRuleCard) {
   s.Start(Json{{"bestScoreR", 40}}, "Rush");
   s.Advance(180.5);
   s.Advance(3);
@@ -139,6 +147,9 @@ TEST_F(DriverScreen, RushResultsLeadToTheRuleCardWhoseButtonStartsTheRound) {
   EXPECT_EQ(ReadPopup("New Settlement")["labels"],
             (Json{"0", "Best: 40", "Coins: 0", "Blocks: 0", "Combos: 0", "Rush", "Time: 03:00"}));
   s.PressButton("New Settlement", 1);
+  s.Advance(1.0);
+  EXPECT_EQ(s.State()["node"], "Rush UI");
+  s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});
   s.Advance(0.5);
   EXPECT_EQ(Popups(), (Json{"Rush Rule"}));
   const Json rule = ReadPopup("Rush Rule");

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsLanguage,
                                            LanguageCase{41, 10, 10},
                                            LanguageCase{10, 42, 10},   // 42 stored means none stored
                                            LanguageCase{41, 42, 41},
-                                           LanguageCase{10, 23, 23}));  // stored value kept as is
+                                           // a code the game never writes: detected again
+                                           LanguageCase{41, 23, 41}, LanguageCase{15, -1, 10},
+                                           LanguageCase{6, 7, 6}));
 
 TEST_F(SettingsTest, DetectedLanguageIsKeptWhenTheDeviceLanguageChangesLater) {
   device.SetSystemLanguage(15);

@@ -64,10 +64,17 @@ TEST_F(RoundEndTest, RushResultsPageShowsTheRoundAndLeadsToTheNextRoundsRuleCard
             (std::vector<std::string>{"0", "Best: 40", "Coins: 0", "Blocks: 0", "Combos: 0", "Rush", "Time: 03:00"}));
   EXPECT_FALSE(driver.app()->game().ui->mouthOpen) << "the page closes the mouth as it opens";
 
-  // Closing the page starts a new Rush round, which waits for its rule card.
+  // Closing the page goes back to the menu, which opens on the Rush page; Play starts a new
+  // Rush round, which waits for its rule card.
   Button* close = page->card->GetComponentInChildren<Button>();
   ASSERT_NE(close, nullptr);
   close->onClick();
+  Advance(1.0);
+  Json menu = Send({{"cmd", "state"}});
+  EXPECT_EQ(menu["scene"], "menu");
+  EXPECT_EQ(menu["node"], "Rush UI");
+  EXPECT_EQ(menu["mode"], "Rush");
+  Send({{"cmd", "tap"}, {"target", "Play"}});
   Advance(0.5);
   Popup* rule = Find("Rush Rule");
   ASSERT_NE(rule, nullptr);

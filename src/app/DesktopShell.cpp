@@ -1,0 +1,35 @@
+#include "app/DesktopShell.h"
+
+#include "scenes/GameApp.h"
+
+namespace qf {
+
+bool DesktopPause::OnEvent(const SDL_Event& e, GameApp& app) {
+  if (e.type != SDL_WINDOWEVENT) return false;
+  const bool before = paused();
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    default: break;
+  }
+  // The panel goes up before time stops, so it is what the player finds on coming back.
+  if (!before && paused()) app.OnFocusLost();
+  return before && !paused();
+}
+
+bool HandleShellEvent(const SDL_Event& e, GameApp& app) {
+  const bool closing = e.type == SDL_QUIT ||
+                       (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+  if (closing) {
+    app.OnQuitRequested();
+    return true;
+  }
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) app.OnEscape();
+  return false;
+}
+
+}  // namespace qf

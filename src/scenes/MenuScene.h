@@ -1,0 +1,33 @@
+#pragma once
+// Builds the main menu scene: diamonds and coins, the settings, store and leaderboard buttons,
+// the task-button row, the three mode pages with their characters, best scores and lock
+// covers, the mode tabs, the Play control and the menu's popups, driven by MainMenuManager.
+#include <functional>
+
+#include "data/ShellConfig.h"
+
+namespace qf {
+
+class Engine;
+class UrlOpener;
+class MainMenuManager;
+class MenuPager;
+class NavigationGraph;
+class GameObject;
+struct HudPalette;
+
+inline constexpr const char* kMenuSceneName = "menu";
+
+struct MenuSceneRefs {
+  MainMenuManager* menu = nullptr;
+  NavigationGraph* graph = nullptr;
+  MenuPager* pager = nullptr;
+};
+
+// `play` starts a round of the mode the settings hold; the menu's node "Play" runs it.
+MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpener* links, std::function<void()> play);
+
+// The popups of the menu (settings, language, rating, toast, unlock tips, unlock notice).
+void BuildMenuPopups(GameObject& canvas, const ShellConfig& config, const HudPalette& pal);
+
+}  // namespace qf

@@ -76,7 +76,9 @@ void BuildNotice(GameObject& canvas, const HudPalette& pal) {
   c.Slot(64, kHudGold, 160);
   c.Gap(40);
   Popup* p = &c.popup;
-  c.Buttons({{"Button1", "OK"}}, true).front()->onClick = [p] { p->Hide(); };
+  Button* ok = c.Buttons({{"Button1", "OK"}}, true).front();
+  ok->onClick = [p] { p->Hide(); };
+  c.popup.buttonSlots.push_back(ok);
 }
 
 }  // namespace

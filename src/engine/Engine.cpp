@@ -4,7 +4,12 @@
 
 namespace qf {
 
-Engine::Engine(Clock& clock, Log& log) : clock_(&clock), log_(&log), tweens_(*this), input_(*this) {}
+Engine::Engine(Clock& clock, Log& log) : clock_(&clock), log_(&log), tweens_(*this), input_(*this) {
+  // A new engine on a clock that has already run (an app started again in the same process)
+  // schedules from the clock's time, not from zero, or every delay set up before the first
+  // frame would already be due.
+  scheduler_.BeginFrame(clock.Now(), 0);
+}
 
 Engine::~Engine() {
   tweens_.Clear();

@@ -1,0 +1,76 @@
+// The language choice re-labels every text on screen at once and is stored.
+#include <gtest/gtest.h>
+
+#include "cli/ShellSupport.h"
+#include "engine/ui/Text.h"
+#include "ui/AutoText.h"
+#include "ui/MainMenuManager.h"
+
+namespace qf::clitest {
+namespace {
+
+struct LanguageTest : ::testing::Test, ShellSession {
+  std::string TextOf(const std::string& object) {
+    GameObject* o = driver().app()->engine().scene()->Find(object);
+    if (!o) return "(none)";
+    Text* t = o->GetComponentInChildren<Text>(true);
+    return t ? t->text : "(no text)";
+  }
+};
+
+TEST_F(LanguageTest, ChoosingTraditionalChineseStoresItAndRelabelsEveryTextAtOnce) {
+  StartMenu(Json{{"bestScore", 5}});
+  EXPECT_EQ(TextOf("Play"), "Play");
+  Tap("OpenSettings");
+  Advance(0.3);
+  Tap("OpenPopup");
+  Advance(0.3);
+  ASSERT_TRUE(Shown("Language Popup"));
+  Tap("SetTraditionalChinese");
+  EXPECT_EQ(Prefs()["language"], 41);
+  EXPECT_EQ(TextOf("Play"), "開始遊戲");
+  EXPECT_EQ(TextOf("SetRushMode"), "極速模式");
+  // Texts of popups not shown change as well, and the best scores follow.
+  EXPECT_EQ(TextOf("Rush Unlock Tip 1"), "極速模式未解鎖");
+  driver().app()->menu().menu->UpdateLanguage();
+  EXPECT_EQ(driver().app()->menu().menu->bestScoreText->text, "最高分 5");
+  for (AutoText* t : driver().app()->engine().scene()->FindObjectsOfType<AutoText>(true)) {
+    const Text* text = t->gameObject().GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text, "unset") << "label " << t->label << " is missing from the table";
+  }
+}
+
+TEST_F(LanguageTest, TheChoiceHoldsAcrossStarts) {
+  StartMenu();
+  Tap("OpenSettings");
+  Advance(0.3);
+  Tap("OpenPopup");
+  Advance(0.3);
+  Tap("SetSimplifiedChinese");
+  Send(R"({"cmd":"restart_app"})");
+  Advance(1.5);
+  EXPECT_EQ(TextOf("Play"), "开始游戏");
+}
+
+struct StoredCase {
+  int stored;
+  int device;
+  int shown;  // the code in use afterwards
+};
+
+class StoredLanguage : public LanguageTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredLanguage, CodesTheGameNeverWritesAreDetectedAgain) {
+  const StoredCase& c = GetParam();
+  StartMenu(Json{{"language", c.stored}}, Json{{"language", c.device}});
+  EXPECT_EQ(Prefs()["language"], c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, StoredLanguage,
+                         ::testing::Values(StoredCase{6, 10, 6}, StoredCase{10, 41, 10}, StoredCase{40, 10, 40},
+                                           StoredCase{41, 10, 41}, StoredCase{42, 41, 41}, StoredCase{7, 40, 40},
+                                           StoredCase{-3, 15, 10}, StoredCase{99999, 6, 6}));
+
+}  // namespace
+}  // namespace qf::clitest

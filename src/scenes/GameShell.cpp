@@ -65,6 +65,8 @@ void DecorateTutorial(GameObject& canvas) {
     shade->AddComponent<TutorialShadeLook>().order = 100;
   }
   if (GameObject* hand = layer->FindChild("Click")) {
+    // The first step's hand shows as soon as the layer does; later steps show theirs at rest.
+    hand->SetActive(true);
     if (auto* rt = hand->GetComponent<RectTransform>()) {
       rt->sizeDelta = {150, 150};
       rt->pivot = {0.35f, 0.85f};  // the fingertip is where the hand stands

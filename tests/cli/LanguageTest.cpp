@@ -1,9 +1,13 @@
 // The language choice re-labels every text on screen at once and is stored.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cli/ShellSupport.h"
+#include "data/MasterManager.h"
 #include "engine/ui/Text.h"
 #include "ui/AutoText.h"
+#include "scenes/look/HudWidgets.h"
 #include "ui/MainMenuManager.h"
 
 namespace qf::clitest {
@@ -51,6 +55,34 @@ TEST_F(LanguageTest, TheChoiceHoldsAcrossStarts) {
   Send(R"({"cmd":"restart_app"})");
   Advance(1.5);
   EXPECT_EQ(TextOf("Play"), "开始游戏");
+}
+
+// Every label a screen asks for, in each of the three languages.
+TEST_F(LanguageTest, EveryLabelOfEveryScreenIsInTheTable) {
+  std::set<std::string> labels;
+  auto collect = [&] {
+    const Scene& scene = *driver().app()->engine().scene();
+    for (const AutoText* t : scene.FindObjectsOfType<AutoText>(true)) labels.insert(t->label);
+    for (const HudCaption* c : scene.FindObjectsOfType<HudCaption>(true)) labels.insert(c->label);
+  };
+  Send(Json{{"cmd", "start"}, {"entry", "loader"}});
+  collect();
+  Advance(1.5);
+  collect();
+  Play();
+  collect();
+  for (const char* mode : {"Rush", "Move"}) {
+    Send(Json{{"cmd", "start"}, {"mode", mode}});
+    collect();
+  }
+  ASSERT_GT(labels.size(), 30u);
+  const TextRepo& repo = *MasterManager::TextRepo();
+  for (const std::string& label : labels) {
+    bool found = false;
+    for (const TextConfig& row : repo.configs())
+      if (row.Label == label) found = !row.English.empty() && !row.Chinese.empty() && !row.TraditionalChinese.empty();
+    EXPECT_TRUE(found) << "label \"" << label << "\" lacks a row or a language";
+  }
 }
 
 struct StoredCase {

@@ -70,6 +70,9 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       if (!value(o.bench) || (o.bench != "frame" && o.bench != "startup" && o.bench != "memory" && o.bench != "all"))
         return R::Fail("--bench needs frame, startup, memory or all");
       o.run = Options::Run::Bench;
+    } else if (arg == "--icon") {
+      if (!value(o.icon) || o.icon.empty()) return R::Fail("--icon needs a file name");
+      o.run = Options::Run::Icon;
     } else if (arg == "--first-frame-exit") {
       o.firstFrameExit = true;
     } else {
@@ -82,6 +85,11 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
   } else {
     if (secondsGiven) return R::Fail("--seconds belongs to --screenshot");
     if (!o.script.empty()) return R::Fail("--script belongs to --screenshot");
+  }
+  if (o.run == Options::Run::Icon) {
+    if (!sizeGiven) o.width = o.height = 256;
+    if (o.width != o.height) return R::Fail("--icon needs a square --size");
+    if (o.modeGiven || o.firstFrameExit) return R::Fail("--icon takes only --size");
   }
   if (o.run == Options::Run::Bench && (o.modeGiven || sizeGiven || o.firstFrameExit))
     return R::Fail("--bench takes no other options");
@@ -96,7 +104,9 @@ const char* UsageText() {
          "      run S simulated seconds without a display (after the quillfall-cli commands of\n"
          "      FILE, if given) and write the last frame as a PNG (default 1080x1920)\n"
          "  quillfall --bench frame|startup|memory|all\n"
-         "      measure frame cost, start-up time and peak memory\n";
+         "      measure frame cost, start-up time and peak memory\n"
+         "  quillfall --icon FILE.png [--size NxN]\n"
+         "      draw the launcher icon (default 256x256)\n";
 }
 
 }  // namespace qf

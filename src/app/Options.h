@@ -3,6 +3,7 @@
 //   quillfall [--mode Classic|Rush|Move] [--size WxH]
 //   quillfall --screenshot FILE.png --seconds S [--mode M] [--size WxH] [--script FILE]
 //   quillfall --bench frame|startup|memory|all
+//   quillfall --icon FILE.png [--size NxN]
 #include <string>
 
 #include "core/Mode.h"
@@ -11,7 +12,7 @@
 namespace qf {
 
 struct Options {
-  enum class Run { Window, Screenshot, Bench, Help };
+  enum class Run { Window, Screenshot, Bench, Icon, Help };
   Run run = Run::Window;
   Mode mode = Mode::Classic;
   bool modeGiven = false;
@@ -20,6 +21,7 @@ struct Options {
   double seconds = 0;
   std::string script;
   std::string bench;
+  std::string icon;  // the launcher icon's file
   // Shows the first frame, reports it on stdout and ends: the startup benchmark runs the game so.
   bool firstFrameExit = false;
 };

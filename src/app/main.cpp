@@ -3,6 +3,7 @@
 
 #include "app/Bench.h"
 #include "app/DesktopGame.h"
+#include "app/Icon.h"
 #include "app/Options.h"
 #include "app/Screenshot.h"
 
@@ -23,6 +24,15 @@ int main(int argc, char** argv) {
       qf::Log log;
       log.SetEcho([](const qf::LogLine& l) { std::fprintf(stderr, "%s%s\n", l.error ? "error: " : "", l.text.c_str()); });
       auto written = qf::RunScreenshot(options, log);
+      if (!written.ok()) {
+        std::fprintf(stderr, "quillfall: %s\n", written.error().c_str());
+        return 1;
+      }
+      return 0;
+    }
+    case qf::Options::Run::Icon: {
+      qf::Log log;
+      auto written = qf::WriteIcon(options.icon, options.width, log);
       if (!written.ok()) {
         std::fprintf(stderr, "quillfall: %s\n", written.error().c_str());
         return 1;

@@ -1,5 +1,6 @@
 #include "scenes/MenuPager.h"
 
+#include "data/MasterManager.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,12 @@ void MenuPager::Show(int index) {
   if (background) background->theme = LookThemeOf(static_cast<Mode>(index));
   for (std::size_t i = 0; i < tabs.size(); ++i)
     if (tabs[i]) tabs[i]->color = static_cast<int>(i) == index ? kHudAccent : HudPaletteOf(static_cast<Mode>(index)).deep;
+  if (play) {
+    const Settings* settings = MasterManager::Settings();
+    const bool open = !settings || index == 0 || (index == 1 ? settings->isRushUnlocked : settings->isMoveUnlocked);
+    play->interactable = open;
+    play->color = open ? kHudAccent : Color{0.45f, 0.47f, 0.58f, 1};
+  }
   if (!strip) return;
   RectTransform* rt = strip;
   const Vec2 to{-kPageWidth * static_cast<float>(index), rt->anchoredPosition.y};

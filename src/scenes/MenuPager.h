@@ -19,6 +19,8 @@ class MenuPager : public ComponentT<MenuPager> {
   RectTransform* strip = nullptr;
   BackgroundLook* background = nullptr;
   std::array<Button*, 3> tabs{};
+  // Play starts the mode the settings hold, so it rests while a locked mode's page is shown.
+  Button* play = nullptr;
   int page = 0;
 
   void Show(int index);

@@ -152,7 +152,7 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
     c.outlineWidth = 7;
     HudText(*HudSpan(*priceRow, "Amount", {0.28f, 0}, {1, 1}), 64, kHudGold, TextAlign::Left, true).text =
         std::to_string(price);
-    GameObject* hint = HudRect(*lock, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -230}, {kCardW - 100, 80});
+    GameObject* hint = HudRect(*lock, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {kCardW - 100, 80});
     HudText(*hint, 38, kHudWhite, TextAlign::Center, false);
     hint->AddComponent<AutoText>().label = "TapToUnlock";
     page.lock = lock;
@@ -252,6 +252,7 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   GameObject* playCaption = HudFill(*playObj, "Caption");
   HudText(*playCaption, 72, kHudInk, TextAlign::Center, true);
   playCaption->AddComponent<AutoText>().label = "Play";
+  pager.play = &playButton;
   NavigationGraph* g = &graph;
   playButton.onClick = [g] { g->GoTo(node::kPlay); };
 

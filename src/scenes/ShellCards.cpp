@@ -66,7 +66,8 @@ Toggle& ShellCard::Switch(const std::string& name, const std::string& label) {
 }
 
 Button& ShellCard::CloseCross() {
-  GameObject* obj = HudRect(card, "Close", {1, 1}, {0.5f, 0.5f}, {-70, -70}, {120, 120});
+  // Named after its popup, so that each cross can be found by itself.
+  GameObject* obj = HudRect(card, "Close " + popup.name(), {1, 1}, {0.5f, 0.5f}, {-70, -70}, {120, 120});
   auto& b = obj->AddComponent<Button>();
   b.ellipse = true;
   b.color = pal.deep;

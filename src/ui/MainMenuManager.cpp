@@ -104,7 +104,11 @@ void MainMenuManager::SetRushMode() {
   if (settings->isRushUnlocked) {
     settings->mode = Mode::Rush;
     if (myController) myController->GoTo(node::kRushUi);
-  } else if (inv->coins < rushPrice) {
+    return;
+  }
+  // The page shows its lock cover and price; the mode itself stays what it was.
+  if (myController) myController->GoTo(node::kRushUi);
+  if (inv->coins < rushPrice) {
     OpenUnlockRushTip1();
   } else {
     OpenUnlockRushTip2();
@@ -118,7 +122,10 @@ void MainMenuManager::SetMoveMode() {
   if (settings->isMoveUnlocked) {
     settings->mode = Mode::Move;
     if (myController) myController->GoTo(node::kMoveUi);
-  } else if (inv->coins < movePrice) {
+    return;
+  }
+  if (myController) myController->GoTo(node::kMoveUi);
+  if (inv->coins < movePrice) {
     OpenUnlockMoveTip1();
   } else {
     OpenUnlockMoveTip2();

@@ -171,7 +171,6 @@ bool MainMenuManager::Unlock(bool rush) {
   // The spent coins and the unlock are stored together.
   inv->SaveData();
   if (Animator* anim = rush ? rushAnim : moveAnim) anim->SetTrigger(lockanim::kOpen);
-  if (MySoundManager* sounds = MasterManager::MySoundManager()) sounds->PlaySound(sound::kUnlock);
   UpdateCoinText();
   UnlockEffect();
   return true;

@@ -32,6 +32,8 @@ TEST(Options, ReadsEveryWayOfStartingTheGame) {
        Options::Run::Screenshot, Mode::Rush, 1920, 1080, 0},
       {{"--bench", "frame"}, Options::Run::Bench, Mode::Classic, 540, 960, 0},
       {{"--help"}, Options::Run::Help, Mode::Classic, 540, 960, 0},
+      {{"--icon", "i.png"}, Options::Run::Icon, Mode::Classic, 256, 256, 0},
+      {{"--icon", "i.png", "--size", "48x48"}, Options::Run::Icon, Mode::Classic, 48, 48, 0},
   };
   for (const Case& c : cases) {
     auto o = Parse(c.args);
@@ -51,6 +53,9 @@ TEST(Options, ReadsEveryWayOfStartingTheGame) {
 
 TEST(Options, RefusesWhatItCannotDo) {
   const std::vector<std::vector<std::string>> bad = {
+      {"--icon"},
+      {"--icon", "i.png", "--size", "48x64"},
+      {"--icon", "i.png", "--mode", "Rush"},
       {"--mode"},
       {"--mode", "classic"},
       {"--size", "540"},

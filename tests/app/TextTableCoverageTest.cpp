@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/FontLocator.h"
-#include "app/SdlSystem.h"
+#include "app/AppTestSupport.h"
 #include "data/ContentPath.h"
 #include "data/TextFile.h"
 #include "engine/Csv.h"
@@ -36,8 +36,7 @@ std::set<std::uint32_t> CodePoints(const std::string& text) {
 }
 
 TEST(TextTableCoverage, EveryGlyphOfTheTableIsInTheGamesFace) {
-  auto sdl = SdlSystem::Start(SdlSystem::Display::Headless);
-  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  ASSERT_NE(test::HeadlessSdl(), nullptr);
   const auto fonts = FindGameFonts();
   ASSERT_TRUE(fonts.has_value()) << "no font installed";
   if (fonts->regular.family != PreferredFamilies().front())

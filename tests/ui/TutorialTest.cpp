@@ -4,11 +4,12 @@
 
 #include "board/Marks.h"
 #include "board/TutorialClick.h"
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct TutorialTest : ::testing::Test, ShellSession {
@@ -161,4 +162,4 @@ TEST_F(TutorialTest, QuittingDuringTheTutorialShowsItAgainNextRound) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

@@ -2,12 +2,13 @@
 // hints, and the unlocks bought with coins.
 #include <gtest/gtest.h>
 
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "engine/Animator.h"
 #include "engine/SkeletonAnimation.h"
 #include "ui/MainMenuManager.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct MenuTest : ::testing::Test, ShellSession {
@@ -81,7 +82,7 @@ TEST_F(MenuTest, ConfirmingTheUnlockSpendsThePriceAndStoresBoth) {
   EXPECT_EQ(s["locks"]["rush"], false);
   EXPECT_EQ(s["mode"], "Classic") << "the unlock does not select the mode";
   EXPECT_TRUE(Contains(s["popups"], "Unlock Mode Notice"));
-  EXPECT_EQ(Find("Unlock Mode Notice")->labelSlots.at(0)->text, "Mode unlocked!");
+  EXPECT_EQ(FindPopup("Unlock Mode Notice")->labelSlots.at(0)->text, "Mode unlocked!");
   const Json prefs = Prefs();
   EXPECT_EQ(prefs["coins"], 0);
   EXPECT_EQ(prefs["isRushUnlocked"], 1);
@@ -144,7 +145,7 @@ TEST_F(MenuTest, MenuReopensOnTheModeLastPlayed) {
   Tap("SetRushMode");
   Play();
   EXPECT_EQ(State()["scene"], "game");
-  Find("Rush Rule")->buttonSlots.at(0)->onClick();
+  FindPopup("Rush Rule")->buttonSlots.at(0)->onClick();
   Advance(0.5);
   Tap("Pause");
   Advance(0.3);
@@ -183,4 +184,4 @@ TEST_F(MenuTest, MenuShowsCountsAndBestScores) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

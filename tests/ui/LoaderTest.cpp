@@ -2,7 +2,8 @@
 // screen shapes players have.
 #include <gtest/gtest.h>
 
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,7 +12,7 @@
 #include "ui/LayoutHelpers.h"
 #include "ui/StartLoadControler.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct LoaderTest : ::testing::Test, ShellSession {
@@ -141,4 +142,4 @@ TEST_F(LoaderTest, RotateTurnsAHundredDegreesASecond) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

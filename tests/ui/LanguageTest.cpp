@@ -3,14 +3,15 @@
 
 #include <set>
 
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "data/MasterManager.h"
 #include "engine/ui/Text.h"
 #include "ui/AutoText.h"
 #include "scenes/look/HudWidgets.h"
 #include "ui/MainMenuManager.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct LanguageTest : ::testing::Test, ShellSession {
@@ -105,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Codes, StoredLanguage,
                                            StoredCase{-3, 15, 10}, StoredCase{99999, 6, 6}));
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

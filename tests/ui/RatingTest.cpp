@@ -2,10 +2,11 @@
 // four stars and more go to the market page, fewer are thanked.
 #include <gtest/gtest.h>
 
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "engine/ui/Button.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct RatingTest : ::testing::Test, ShellSession {
@@ -140,7 +141,7 @@ TEST_F(FeedbackTest, ThreeStarsAreThankedWithAToast) {
   Advance(0.3);
   EXPECT_TRUE(Events()["urls"].empty());
   EXPECT_EQ(State()["popups"], Json::array({"Settings", "Toast"}));
-  EXPECT_EQ(Find("Toast")->labelSlots.at(0)->text, "Thank you for your feedback!");
+  EXPECT_EQ(FindPopup("Toast")->labelSlots.at(0)->text, "Thank you for your feedback!");
   Advance(2.0);
   EXPECT_FALSE(Shown("Toast")) << "the toast goes by itself";
 }
@@ -157,4 +158,4 @@ TEST_F(FeedbackTest, ContactAndPrivacyOpenTheirAddresses) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

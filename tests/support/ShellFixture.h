@@ -3,14 +3,14 @@
 // started from Play; popups are looked up by name and answered through their buttons.
 #include <string>
 
-#include "cli/CliSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
+#include "support/DriverFixture.h"
 
-namespace qf::clitest {
+namespace qf::test {
 
-class ShellSession : public Session {
+class ShellSession : public DriverSession {
  public:
   // Starts at the loader with these prefs (nothing added) and runs until the menu is up, has
   // opened its mode page and given its lock hints.
@@ -21,19 +21,12 @@ class ShellSession : public Session {
     Advance(2.0);
     return State();
   }
-  void Advance(double seconds) { Send(Json{{"cmd", "advance"}, {"seconds", seconds}}); }
-  Json Tap(const std::string& target) { return Send(Json{{"cmd", "tap"}, {"target", target}}); }
-  Popup* Find(const std::string& name) {
-    const Scene* scene = driver().app()->engine().scene();
-    return scene ? FindPopup(*scene, name) : nullptr;
-  }
-  bool Shown(const std::string& name) {
-    const Json popups = State()["popups"];
-    return Contains(popups, name);
-  }
+  // The board must come to rest.
+  void Settle() { EXPECT_TRUE(DriverSession::Settle()) << "the board never came to rest"; }
+  bool Shown(const std::string& name) { return Contains(State()["popups"], name); }
   // The popup's button slot `slot` (from 0), pressed as its handler runs.
   void Press(const std::string& popup, std::size_t slot) {
-    Popup* p = Find(popup);
+    Popup* p = FindPopup(popup);
     ASSERT_NE(p, nullptr) << popup;
     ASSERT_TRUE(p->visible()) << popup;
     ASSERT_LT(slot, p->buttonSlots.size());
@@ -47,4 +40,4 @@ class ShellSession : public Session {
   }
 };
 
-}  // namespace qf::clitest
+}  // namespace qf::test

@@ -3,11 +3,12 @@
 // from the last store written.
 #include <gtest/gtest.h>
 
-#include "cli/ShellSupport.h"
+#include "support/DriverFixture.h"
+#include "support/ShellFixture.h"
 #include "engine/ui/Toggle.h"
 #include "ui/ClassicUiController.h"
 
-namespace qf::clitest {
+namespace qf::test {
 namespace {
 
 struct PauseTest : ::testing::Test, ShellSession {
@@ -96,7 +97,7 @@ TEST_F(PauseTest, ClosingTheWindowOutsideAClassicRoundStoresNothing) {
   Advance(1.0);
   Tap("SetRushMode");
   Play();
-  Find("Rush Rule")->buttonSlots.at(0)->onClick();
+  FindPopup("Rush Rule")->buttonSlots.at(0)->onClick();
   Advance(1);
   EXPECT_EQ(Send(R"({"cmd":"quit_app"})")["stored"], false);
   EXPECT_FALSE(Prefs().contains("classicProgress"));
@@ -190,4 +191,4 @@ TEST_F(PauseTest, LosingFocusShowsThePausePanel) {
 }
 
 }  // namespace
-}  // namespace qf::clitest
+}  // namespace qf::test

@@ -75,6 +75,7 @@ void GameApp::EnterGame(Mode mode) {
 
 void GameApp::EnterStartup(std::optional<Mode> straightTo) {
   game_ = {};
+  tasks_ = nullptr;  // the task service went with the game scene
   menu_ = {};
   BuildStartScene(engine_, shell_, [this, straightTo] {
     engine_.RequestScene([this, straightTo] {
@@ -88,6 +89,7 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
 
 void GameApp::EnterMenu() {
   game_ = {};
+  tasks_ = nullptr;  // the task service went with the game scene
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });

@@ -28,8 +28,6 @@ class NavigationGraph : public ComponentT<NavigationGraph> {
   // Returns whether the node exists (and so ran). The node becomes the current one before its
   // action runs, since the action may load another scene and take the graph with it.
   bool GoTo(const std::string& node);
-  // The node last gone to; empty before the first.
-  const std::string& current() const { return current_; }
 
   // The node the player is at; empty until the scene sets one or a node is gone to.
   const std::string& currentNode() const { return current_; }

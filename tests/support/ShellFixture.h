@@ -24,13 +24,10 @@ class ShellSession : public DriverSession {
   // The board must come to rest.
   void Settle() { EXPECT_TRUE(DriverSession::Settle()) << "the board never came to rest"; }
   bool Shown(const std::string& name) { return Contains(State()["popups"], name); }
-  // The popup's button slot `slot` (from 0), pressed as its handler runs.
-  void Press(const std::string& popup, std::size_t slot) {
-    Popup* p = FindPopup(popup);
-    ASSERT_NE(p, nullptr) << popup;
-    ASSERT_TRUE(p->visible()) << popup;
-    ASSERT_LT(slot, p->buttonSlots.size());
-    p->buttonSlots[slot]->onClick();
+  // Presses button slot `slot` (from 0) of a popup that is up, through the pointer, and lets
+  // the popup go.
+  void Press(const std::string& popup, int slot) {
+    PressButton(popup, slot + 1);
     Advance(0.3);
   }
   // Play from the menu, and the first frames of the round.

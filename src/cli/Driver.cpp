@@ -241,7 +241,9 @@ Json Driver::Pointer(const Json& cmd) {
   auto y = OptNumber(cmd, "y", 0);
   if (!x.ok()) return Fail(x.error());
   if (!y.ok()) return Fail(y.error());
-  QueuePointer(code, static_cast<float>(x.value()), static_cast<float>(y.value()));
+  // A point far off the board is kept far off, but within what a float and a cell number hold.
+  const Vec2 world = SaneWorldPoint(x.value(), y.value());
+  QueuePointer(code, world.x, world.y);
   return Ok();
 }
 

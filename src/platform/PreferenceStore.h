@@ -98,6 +98,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
 };
 
 // The folder for the desktop: $XDG_DATA_HOME or ~/.local/share, + "/Quillfall"; created if missing.
+// Only absolute folders count: a relative XDG_DATA_HOME or HOME is passed over, and without a
+// usable HOME the account's home directory from the password database is used.
 // (The desktop front end may pass SDL's pref path instead; this is the fallback.) A folder that
 // cannot be created is still returned: SqlitePreferenceStore::Open reports it and runs in memory.
 std::string DefaultPreferencePath();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -135,6 +136,35 @@ TEST(PreferenceStoreDamagedName, TakesTheFirstFreeNumberedName) {
   EXPECT_EQ(test::ReadBytes(base), "older damage");
   EXPECT_EQ(test::ReadBytes(base + "-1"), "older damage 1");
   EXPECT_EQ(test::ReadBytes(base + "-2"), "not a database at all, just text");
+}
+
+// The rename itself refuses a taken name, so a file that turns up there after any look for a
+// free name still survives: the kinds of thing that can stand under a name, each left intact.
+TEST(PreferenceStoreDamagedName, RenameNeverReplacesWhatStandsUnderTheName) {
+  test::ScratchFolder folder;
+  const std::string from = folder.File("prefs.sqlite");
+  const std::string file = folder.File("taken-file");
+  const std::string dir = folder.File("taken-dir");
+  const std::string link = folder.File("taken-dangling-link");
+  test::WriteBytes(from, "damaged");
+  test::WriteBytes(file, "another file");
+  std::filesystem::create_directory(dir);
+  std::filesystem::create_symlink(folder.File("nowhere"), link);
+
+  for (const std::string& to : {file, dir, link}) {
+    SCOPED_TRACE(to);
+    EXPECT_EQ(RenameWithoutReplacing(from, to), RenameResult::kTaken);
+    EXPECT_EQ(test::ReadBytes(from), "damaged");
+  }
+  EXPECT_EQ(test::ReadBytes(file), "another file");
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+  const std::string free = folder.File("free");
+  EXPECT_EQ(RenameWithoutReplacing(from, free), RenameResult::kDone);
+  EXPECT_EQ(test::ReadBytes(free), "damaged");
+  EXPECT_FALSE(std::filesystem::exists(from));
+  EXPECT_EQ(RenameWithoutReplacing(from, folder.File("elsewhere")), RenameResult::kFailed) << "nothing left to move";
 }
 
 // .NET-style ticks, computed independently, against the stamp they must give.

@@ -62,7 +62,7 @@ class SqlitePreferenceFile;
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens (creating if needed) the store at `path`, creating its folder if missing. A file that
-  // cannot be opened, is not a database, fails `PRAGMA quick_check` or has a wrong schema is
+  // cannot be opened, is not a database, fails `PRAGMA integrity_check` or has a wrong schema is
   // moved aside to "<path>.damaged-YYYYMMDD-HHMMSS" (-1, -2 ... if taken), one error line goes
   // to `log`, and a fresh store is created at `path`. If even that fails, the store keeps its
   // values in memory (one more error line) so the game always starts. A file locked by another

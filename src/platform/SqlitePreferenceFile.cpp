@@ -101,7 +101,9 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   if (!db) return Failed(status);
 
   std::vector<std::string> rows;
-  status = db->Query("PRAGMA quick_check", rows);
+  // The full check, not quick_check: only it compares the key index with the table, and a
+  // damaged index makes an INSERT OR REPLACE delete whichever row the index wrongly points to.
+  status = db->Query("PRAGMA integrity_check", rows);
   if (!status.Ok()) return Failed(status);
   if (rows.size() != 1 || rows[0] != "ok") {
     return Damaged("integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));

@@ -68,6 +68,18 @@ void MakeStoreWithCorruptPage(const std::string& path) {
   test::WriteBytes(path, bytes);
 }
 
+// The key index names a key the table does not hold, for the row of another: a check that
+// skips the index passes it, and a write of that key would replace the other row.
+void MakeStoreWithIndexNamingAnotherKey(const std::string& path) {
+  MakeStoreWithRow(path, "'language', 0, 40, NULL");
+  std::string bytes = test::ReadBytes(path);
+  const auto inTable = bytes.find("language");
+  const auto inIndex = bytes.rfind("language");
+  ASSERT_NE(inTable, inIndex) << "the key must stand in the table and in its index";
+  bytes.replace(inIndex, 8, "languagf");
+  test::WriteBytes(path, bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"RandomBytes", [](const std::string& path) { test::WriteBytes(path, RandomBytes(5000, 7)); }},
     {"TextFile", [](const std::string& path) { test::WriteBytes(path, "coins=500\nname=Ada\n"); }},
@@ -86,6 +98,7 @@ const DamageCase kDamageCases[] = {
     {"IntKindHoldingText", [](const std::string& path) { MakeStoreWithRow(path, "'a', 0, 'ten', NULL"); }},
     {"StringKindHoldingBlob", [](const std::string& path) { MakeStoreWithRow(path, "'a', 1, NULL, x'00ff'"); }},
     {"CorruptPage", MakeStoreWithCorruptPage},
+    {"IndexNamingAnotherKey", MakeStoreWithIndexNamingAnotherKey},
 };
 
 class PreferenceStoreDamagedFile : public ::testing::TestWithParam<DamageCase> {

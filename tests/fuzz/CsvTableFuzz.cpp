@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include <stdlib.h>
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "data/LanguageCode.h"
 #include "data/Settings.h"
 #include "data/TextRepo.h"
@@ -42,15 +42,9 @@ std::string Written(const qf::CsvTable& t) {
   return text;
 }
 
-const fs::path& TableFile() {
-  static const fs::path file = [] {
-    std::error_code ec;
-    const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (root / "qf-fuzz-csv-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-    return fs::path(pattern) / "language-config.csv";
-  }();
-  return file;
+fs::path TableFile() {
+  static const qf::fuzz::ScratchFolder folder("qf-fuzz-csv");
+  return folder.path() / "language-config.csv";
 }
 
 void CheckLanguageTable(const std::string& text, const qf::Result<qf::CsvTable>& table) {

@@ -1,8 +1,6 @@
 // Whatever bytes stand in the store's file, opening it must give a working store: an intact
 // file is used as it is, a damaged one is kept byte for byte under its dated name with one
 // error line, and a value set afterwards survives a reopen.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqliteDamagedFile.h"
@@ -23,17 +22,10 @@ using qf::fuzz::Check;
 // 29 Feb 2024 12:00:00 in 100 ns ticks since 0001-01-01.
 constexpr std::int64_t kNowTicks = 638448048000000000;
 
-// One folder for the whole run, in memory where the system has such a folder: every input
-// rewrites it, and the store syncs on each write.
+// One folder for the whole run: every input rewrites it, and the store syncs on each write.
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::error_code ec;
-    const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (root / "qf-fuzz-prefs-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-    return fs::path(pattern);
-  }();
-  return folder;
+  static const qf::fuzz::ScratchFolder folder("qf-fuzz-prefs");
+  return folder.path();
 }
 
 std::string ReadAll(const fs::path& p) {

@@ -1,6 +1,6 @@
 // A release anywhere, however far off the board, lands the block within its free span or puts
 // it back: the pointer's point is never turned into a column out of range.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 #include "support/BoardInvariants.h"
 
 namespace qf::test {
@@ -30,7 +30,7 @@ class FarRelease : public ::testing::TestWithParam<FarCase> {};
 
 TEST_P(FarRelease, EndsAtTheSpanOrPutsTheBlockBack) {
   const FarCase& c = GetParam();
-  RoundDriver r;
+  DriverSession r;
   r.Start("Classic", SpanBoard(), 1, 1);
   r.SetNextRow(kOwedRowUnderTheTwoBlock);
   r.Send(Json{{"cmd", "pointer"}, {"phase", "down"}, {"x", 0.5}, {"y", 0.5}});

@@ -46,20 +46,24 @@ void Inventory::LoadData() {
   isOpenedLeaderBoard = prefs_.GetBool("isOpenedLeaderBoard", false);
 }
 
+// One batch: a player's balance and counts are saved together or not at all, and a save that
+// changes two fields costs one disk flush instead of thirteen.
 void Inventory::SaveData() {
-  prefs_.SetInt("bestScore", bestScore);
-  prefs_.SetInt("bestScoreR", bestScoreR);
-  prefs_.SetInt("bestScoreM", bestScoreM);
-  prefs_.SetInt("highestLevel", highestLevel);
-  prefs_.SetInt("highestLevelR", highestLevelR);
-  prefs_.SetInt("highestLevelM", highestLevelM);
-  prefs_.SetInt("coins", coins);
-  prefs_.SetInt("diamond", diamond);
-  prefs_.SetInt("flash", flash);
-  prefs_.SetInt("sameColor", sameColor);
-  prefs_.SetInt("hammer", hammer);
-  prefs_.SetInt("classicModeTimes", classicModeTimes);
-  prefs_.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
+  PreferenceBatch batch;
+  batch.SetInt("bestScore", bestScore);
+  batch.SetInt("bestScoreR", bestScoreR);
+  batch.SetInt("bestScoreM", bestScoreM);
+  batch.SetInt("highestLevel", highestLevel);
+  batch.SetInt("highestLevelR", highestLevelR);
+  batch.SetInt("highestLevelM", highestLevelM);
+  batch.SetInt("coins", coins);
+  batch.SetInt("diamond", diamond);
+  batch.SetInt("flash", flash);
+  batch.SetInt("sameColor", sameColor);
+  batch.SetInt("hammer", hammer);
+  batch.SetInt("classicModeTimes", classicModeTimes);
+  batch.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
+  prefs_.Write(batch);
 }
 
 void Inventory::UpdateBestScore(int currentScore) {

@@ -9,6 +9,7 @@
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
+#include "app/RepaintGate.h"
 #include "app/SdlHandles.h"
 #include "app/SdlSystem.h"
 #include "app/SdlUrlOpener.h"
@@ -33,16 +34,27 @@ std::string PreferenceFile() {
   return DefaultPreferencePath() + "/prefs.sqlite";
 }
 
-// Without vsync the loop waits out the rest of a display refresh itself.
+// Frames are paced by the clock, whatever the renderer says about vsync: a display that really
+// throttles presents leaves nothing to wait for here, while one that never does (Xvfb, many
+// remote and software displays) would otherwise run the loop as fast as the CPU allows. The
+// wait is a wait for events, so a press still reaches the game at once.
 class FramePacer {
  public:
-  explicit FramePacer(int refreshHz) : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshHz > 0 ? refreshHz : 60))) {}
-  void Wait() {
+  explicit FramePacer(int refreshHz)
+      : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshHz > 0 ? refreshHz : 60))) {}
+
+  // Handles events until the next frame is due.
+  template <class Handle>
+  void WaitForNextFrame(Handle&& handle) {
     const auto now = std::chrono::steady_clock::now();
+    // A frame that ran late starts the schedule afresh instead of being made up for.
     next_ = next_ + period_ < now ? now : next_ + period_;
-    const auto ahead = next_ - now;
-    if (ahead > std::chrono::milliseconds(1))
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(ahead).count()));
+    for (auto left = next_ - now; left > std::chrono::milliseconds(0); left = next_ - std::chrono::steady_clock::now()) {
+      const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+      SDL_Event e;
+      if (ms < 1) break;
+      if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    }
   }
 
  private:
@@ -53,7 +65,6 @@ class FramePacer {
 struct Window {
   WindowPtr window;
   RendererPtr renderer;
-  bool vsync = false;
 };
 
 Result<Window> OpenWindow(const Options& o) {
@@ -65,8 +76,6 @@ Result<Window> OpenWindow(const Options& o) {
   w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w.renderer.get(), &info) == 0) w.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(w.renderer.get(), SDL_BLENDMODE_BLEND);
   return Result<Window>::Ok(std::move(w));
 }
@@ -130,10 +139,16 @@ int RunDesktop(const Options& options) {
 
   bool running = true;
   DesktopPause pause;
+  RepaintGate gate;
   auto handle = [&](const SDL_Event& e) {
     if (HandleShellEvent(e, app)) running = false;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter.DropTextures();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      painter.DropTextures();
+      gate.Invalidate();
+    }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
+    // Exposed, resized, shown again: what is on screen may not be the last picture.
+    if (e.type == SDL_WINDOWEVENT) gate.Invalidate();
     // The time spent minimised or in the background is not game time.
     if (pause.OnEvent(e, app)) clock.Resume();
     if (auto p = pointer.Map(e)) engine.input().Queue(*p);
@@ -141,9 +156,10 @@ int RunDesktop(const Options& options) {
 
   updateView();
   clock.Resume();
-  bool first = true;
+  long framesShown = 0;
   while (running) {
     SDL_Event e;
+    // Minimised or in the background, nothing is painted: the loop sleeps until an event.
     if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
     if (!running) break;
@@ -151,18 +167,23 @@ int RunDesktop(const Options& options) {
     updateView();
     engine.RunFrame();
     BuildFrameDrawList(engine, list);
-    painter.Paint(list, pointer.box());
-    SDL_RenderPresent(win.renderer.get());
-    if (first && options.firstFrameExit) {
+    // Most frames of a resting board are the same picture as the one before: painting and
+    // presenting it again would cost a full frame's work for nothing.
+    if (gate.Take(list)) {
+      painter.Paint(gate.shown(), pointer.box());
+      SDL_RenderPresent(win.renderer.get());
+    }
+    ++framesShown;
+    if (framesShown == 1 && options.firstFrameExit) {
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);
       std::printf("first-frame %lld\n", static_cast<long long>(us.count()));
       std::fflush(stdout);
       break;
     }
-    first = false;
-    if (!win.vsync) pacer.Wait();
+    if (options.exitAfterFrames > 0 && framesShown >= options.exitAfterFrames) break;
     // Every line has been echoed to stderr already; keeping them would grow without end.
     log.Drain();
+    pacer.WaitForNextFrame(handle);
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/DesktopSinks.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
@@ -111,8 +112,8 @@ int RunDesktop(const Options& options) {
   RealClock clock;
   HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
   SilentSoundSink sound;
-  RecordingHaptics haptics;
-  RecordingAttribution attribution;
+  DesktopHaptics haptics;
+  DesktopAttribution attribution;
   SdlUrlOpener urls(log);
   Platform platform{device, sound, haptics, attribution, urls};
   const GameConfig config = LoadGameConfig(log);

@@ -20,6 +20,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RealClock.h"
 #include "scenes/FrameView.h"
+#include "platform/EventLogFile.h"
+#include "platform/SqliteLeaderboards.h"
 #include "scenes/GameApp.h"
 
 namespace qf {
@@ -113,9 +115,22 @@ int RunDesktop(const Options& options) {
   HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
   SilentSoundSink sound;
   DesktopHaptics haptics;
-  DesktopAttribution attribution;
+  // The attribution and analytics stand-in: events as JSON lines in the data folder, nothing
+  // kept in memory.
+  const std::string prefsFile = PreferenceFile();
+  EventLogFile events(prefsFile.substr(0, prefsFile.rfind('/') + 1) + "events.jsonl", SystemLocalNowTicks, log);
   SdlUrlOpener urls(log);
-  Platform platform{device, sound, haptics, attribution, urls};
+  // The local boards live beside the preferences; without them the game plays on with boards
+  // kept for this run only.
+  SqliteStatus boardStatus;
+  std::unique_ptr<LeaderboardStore> boards = SqliteLeaderboardStore::Open(prefsFile, boardStatus);
+  if (!boards) {
+    log.Error("leaderboards unavailable, kept for this run only: " + boardStatus.message);
+    boards = std::make_unique<MemoryLeaderboardStore>();
+  }
+  LocalGameService games(*boards);
+  games.now = SystemLocalNowTicks;
+  Platform platform{device, sound, haptics, events, urls, games, events};
   const GameConfig config = LoadGameConfig(log);
   GameApp app(clock, *prefs, platform, log, config);
   // Every run enters through the loader; --mode then goes straight into a round of that mode

@@ -43,11 +43,28 @@ struct GameConfig {
     bool operator==(const TasksConfig&) const = default;
   };
 
+  // The game service's three boards, by mode (Classic, Rush, Move).
+  struct LeaderboardConfig {
+    std::string classic = "QFLB_CLASSIC_00001";
+    std::string rush = "QFLB_RUSH_00000002";
+    std::string move = "QFLB_MOVE_00000003";
+    bool operator==(const LeaderboardConfig&) const = default;
+  };
+  // The only addresses the game ever opens.
+  struct LinksConfig {
+    std::string appId = "com.quillfall.game";  // the store page is built from it
+    std::string supportMail = "support@quillfall.example";
+    std::string privacy = "https://quillfall.example/privacy";
+    bool operator==(const LinksConfig&) const = default;
+  };
+
   InventoryConfig inventory;
   SettingsConfig settings;
   SoundConfig sound;
   AttributionConfig attribution;
   TasksConfig tasks;
+  LeaderboardConfig leaderboard;
+  LinksConfig links;
   // The board's own values, read by the board code itself; an object.
   Json board = Json::object();
 

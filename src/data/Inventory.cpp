@@ -82,6 +82,8 @@ void Inventory::UpdateBestScore(int currentScore) {
   };
   for (const ModeRecord& r : kRecords) {
     if (r.mode != settings_.mode) continue;
+    // Every round's score goes to its mode's board too, so the local board means something.
+    Submit(currentScore, LeaderBoardId(static_cast<int>(r.mode)));
     ReportToTasks(r.scoreReached, currentScore);
     if (this->*r.best < currentScore) {
       this->*r.best = currentScore;
@@ -122,10 +124,27 @@ void Inventory::BuyPack(int& count, int price, TaskType taskType) {
 }
 
 void Inventory::UpgrateLeaderBoard() {
-  // Nothing to submit to: the leaderboard service (the platform's game-services sign-in and
-  // score submission with its three board ids) is not part of the game yet. Once it is, this
-  // submits bestScore, bestScoreR and bestScoreM to the Classic, Rush and Move boards in that
-  // order, each completion logging "Score Reported........!".
+  Submit(bestScore, boards_.classic);
+  Submit(bestScoreR, boards_.rush);
+  Submit(bestScoreM, boards_.move);
+}
+
+void Inventory::Submit(int score, const std::string& boardId) {
+  if (!games_) return;
+  Log* log = log_;
+  // Whatever the outcome: a failed submission is not retried.
+  games_->ReportScore(score, boardId, [log](bool) {
+    if (log) log->Info("Score Reported........!");
+  });
+}
+
+std::string Inventory::LeaderBoardId(int mode) const {
+  switch (mode) {
+    case 0: return boards_.classic;
+    case 1: return boards_.rush;
+    case 2: return boards_.move;
+    default: return {};
+  }
 }
 
 void Inventory::ReportToTasks(TaskType taskType, int value) {

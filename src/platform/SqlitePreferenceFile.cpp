@@ -113,7 +113,7 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   status = ReadLayout(*db, layout);
   if (!status.Ok()) return Failed(status);
   if (layout.empty()) {
-    status = db->Query("SELECT count(*) FROM sqlite_master", rows);
+    status = db->Query("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'leaderboard%'", rows);
     if (!status.Ok()) return Failed(status);
     if (rows.size() != 1 || rows[0] != "0") return Damaged("the database holds other tables, not preferences");
   } else if (layout != kExpectedLayout) {

@@ -61,7 +61,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock" || name == "quit_app")
+        name == "popup" || name == "set_clock" || name == "quit_app" || name == "leaderboard")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -80,6 +80,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "button") return Button(cmd);
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
+  if (name == "leaderboard") return Leaderboard(cmd);
   return Fail("unknown command '" + name + "'");
 }
 

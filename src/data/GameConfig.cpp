@@ -95,12 +95,7 @@ Result<GameConfig> GameConfig::Parse(std::string_view text) {
   boards.Text("rush", config.leaderboard.rush);
   boards.Text("move", config.leaderboard.move);
 
-  SectionReader links(root, "links");
-  links.Text("appId", config.links.appId);
-  links.Text("supportMail", config.links.supportMail);
-  links.Text("privacy", config.links.privacy);
-
-  for (const SectionReader* section : {&inv, &settings, &sound, &attribution, &tasks, &boards, &links})
+  for (const SectionReader* section : {&inv, &settings, &sound, &attribution, &tasks, &boards})
     if (!section->error().empty()) return Result<GameConfig>::Fail(section->error());
 
   const auto board = root.find("board");

@@ -50,13 +50,6 @@ struct GameConfig {
     std::string move = "QFLB_MOVE_00000003";
     bool operator==(const LeaderboardConfig&) const = default;
   };
-  // The only addresses the game ever opens.
-  struct LinksConfig {
-    std::string appId = "com.quillfall.game";  // the store page is built from it
-    std::string supportMail = "support@quillfall.example";
-    std::string privacy = "https://quillfall.example/privacy";
-    bool operator==(const LinksConfig&) const = default;
-  };
 
   InventoryConfig inventory;
   SettingsConfig settings;
@@ -64,7 +57,6 @@ struct GameConfig {
   AttributionConfig attribution;
   TasksConfig tasks;
   LeaderboardConfig leaderboard;
-  LinksConfig links;
   // The board's own values, read by the board code itself; an object.
   Json board = Json::object();
 

@@ -31,11 +31,6 @@ class MasterManager : public SingletonScriptable<MasterManager> {
   std::unique_ptr<qf::MySoundManager> mySoundManager;
   std::unique_ptr<qf::VibrationManager> vibrationManager;
   std::unique_ptr<qf::AppsflyerManager> appsflyerManager;
-  // Not services of their own: the platform parts and the links that class-level helpers
-  // (the outgoing links) reach through the registry.
-  qf::Platform& platform;
-  GameConfig::LinksConfig links;
-  Log& log;
 
   static qf::Settings* Settings();
   static qf::Inventory* Inventory();

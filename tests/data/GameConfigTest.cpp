@@ -21,7 +21,6 @@ TEST(GameConfig, ShippedFileHoldsTheSameValuesAsDefaults) {
   EXPECT_EQ(shipped.value().attribution, defaults.attribution);
   EXPECT_EQ(shipped.value().tasks, defaults.tasks);
   EXPECT_EQ(shipped.value().leaderboard, defaults.leaderboard);
-  EXPECT_EQ(shipped.value().links, defaults.links);
   for (const std::string* id : {&defaults.leaderboard.classic, &defaults.leaderboard.rush, &defaults.leaderboard.move})
     EXPECT_EQ(id->size(), 18u) << *id << ": the service issues 18-character ids";
   EXPECT_TRUE(shipped.value().attribution.devKey.empty()) << "the key is set per build, never shipped";
@@ -45,7 +44,6 @@ constexpr const char* kValid = R"({
   "attribution": {"devKey": "k3yK3yk3yK3yk3yK3yk3yK"},
   "tasks": {"taskNum": 5},
   "leaderboard": {"classic": "c", "rush": "r", "move": "m"},
-  "links": {"appId": "a.b", "supportMail": "s@x", "privacy": "https://p"},
   "board": {"rows": 10, "theme": "ink"},
   "later": {}
 })";
@@ -60,7 +58,6 @@ TEST(GameConfig, EveryValueIsReadFromTheFile) {
   EXPECT_EQ(c.value().attribution.devKey, "k3yK3yk3yK3yk3yK3yk3yK");
   EXPECT_EQ(c.value().tasks.taskNum, 5);
   EXPECT_EQ(c.value().leaderboard, (GameConfig::LeaderboardConfig{"c", "r", "m"}));
-  EXPECT_EQ(c.value().links, (GameConfig::LinksConfig{"a.b", "s@x", "https://p"}));
   EXPECT_EQ(DumpCompact(c.value().board), R"({"rows":10,"theme":"ink"})") << "kept whole, in order";
 }
 

@@ -7,7 +7,6 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "services/AuthManager.h"
-#include "services/CommonUtils.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/LeaderBoard.h"
 
@@ -124,20 +123,6 @@ TEST_F(ServicesTest, AnalyticsStartsOnlyWhenItsDependenciesAreThere) {
     EXPECT_EQ(analytics.starts, status == 0 ? 1 : 0);
   }
   EXPECT_EQ(InfoLines("Could not resolve all analytics dependencies: 2"), 1);
-}
-
-TEST_F(ServicesTest, OnlyTheGamesOwnAddressesAreOpened) {
-  CommonUtils::Rate();
-  CommonUtils::Email();
-  CommonUtils::OpenUrl(config.links.privacy);
-  EXPECT_EQ(urls.opened(), (std::vector<std::string>{"market://details?id=" + config.links.appId,
-                                                     "mailto:" + config.links.supportMail +
-                                                         "?subject=Contact Us From Quillfall",
-                                                     config.links.privacy}));
-  for (const char* other : {"", "https://elsewhere.example/", "file:///etc/passwd", "market://details?id=x"})
-    CommonUtils::OpenUrl(other);
-  EXPECT_EQ(urls.opened().size(), 3u);
-  EXPECT_EQ(ErrorLines().size(), 4u);
 }
 
 }  // namespace

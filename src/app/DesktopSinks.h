@@ -1,7 +1,7 @@
 #pragma once
-// The desktop's haptics and attribution: a desktop has no vibration motor and the game sends no
-// installs or events anywhere from it, so the calls are accepted and dropped. Unlike the
-// headless driver's recording sinks they keep nothing, so a long session does not grow.
+// The desktop's haptics: a desktop has no vibration motor, so the calls are accepted and
+// dropped. Unlike the headless driver's recording sinks it keeps nothing, so a long session
+// does not grow. (Analytics go to the event log file of the data folder.)
 #include "platform/Platform.h"
 
 namespace qf {
@@ -13,12 +13,6 @@ class DesktopHaptics final : public Haptics {
   void DefaultVibrate() override {}
   void Prepare() override {}
   void Release() override {}
-};
-
-class DesktopAttribution final : public AttributionSink {
- public:
-  void Start(const std::string&) override {}
-  void LogEvent(const std::string&, const std::vector<std::pair<std::string, std::string>>&) override {}
 };
 
 }  // namespace qf

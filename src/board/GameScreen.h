@@ -23,6 +23,9 @@ class GameScreen {
   virtual void SetLevelIndicator(float progress) = 0;
   // The highest level or a prop count changed.
   virtual void UpdatePropIndicators() = 0;
+  // A prop opens up for the first time: its button celebrates. `prop` is 1 FengHuoLun,
+  // 2 HunTianLing, 3 HuoJianQiang.
+  virtual void UnlockPropButton(int prop) = 0;
 
   virtual void ShowLevelUp(const std::string& text) = 0;
   virtual void NewRecordNotice() = 0;

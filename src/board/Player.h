@@ -15,6 +15,7 @@
 #include "board/GameScreen.h"
 #include "core/Blockinfo.h"
 #include "core/Cells.h"
+#include "core/ShapeColor.h"
 #include "engine/Component.h"
 
 namespace qf {
@@ -26,6 +27,7 @@ class TimerManager;
 class MoveManager;
 class PowerPool;
 class Shape;
+class PropVisuals;
 
 class Player : public ComponentT<Player> {
  public:
@@ -34,6 +36,7 @@ class Player : public ComponentT<Player> {
   ResurrectController* resurrectController = nullptr;
   ShapeHelper* shapeHelper = nullptr;
   PropsAnim* propsAnim = nullptr;
+  PropVisuals* propVisuals = nullptr;  // the same prop animations, as the board may see them
   TimerManager* _timerManager = nullptr;
   MoveManager* moveManager = nullptr;
   GameObject* baitiao = nullptr;
@@ -133,6 +136,17 @@ class Player : public ComponentT<Player> {
   Routine TipsScore(GameObject* tips, float latertime);
   void FlashDestroyBlock(GameObject* block);
   std::vector<GameObject*> BlastPattern(GameObject* block) const;
+
+  // --- prop effects ---
+  std::vector<GameObject*> GetFengHuoLunEffectBlock(GameObject* block);
+  void FengHuoLunDestroyBlock(const std::vector<GameObject*>& flashEffBlocks);
+  bool Destroysamecolorblock(ShapeColor shapeColor);
+  std::vector<GameObject*> GetSameColorObjects(ShapeColor shapeColor);
+  GameObject* GetHUojianqiangEffectBlocks(GameObject* block);
+  void BigBlocktosmallblocks(GameObject* block);
+  // The unlock effect of a prop whose level the player reaches for the first time; called by
+  // the level-up before the level rises.
+  void UnlockProps();
 
   // --- end of a round and the gauge ---
   bool GameisOver();

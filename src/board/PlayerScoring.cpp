@@ -10,6 +10,7 @@
 #include "board/MoveManager.h"
 #include "board/Player.h"
 #include "board/PowerPool.h"
+#include "board/PropVisuals.h"
 #include "board/Shape.h"
 #include "board/TimerManager.h"
 #include "core/Blast.h"
@@ -179,7 +180,7 @@ void Player::UpdateScoreAndLevel() {
   if (uiControlloer) uiControlloer->UpdateScore(totalscore);
   const core::LevelStep step = core::UpdateScoreAndLevel(totalscore, level);
   if (step.levelUp) {
-    // Unlocking the props of the level just left arrives with the prop manager.
+    UnlockProps();
     level = step.level;
     if (Inventory* inv = MasterManager::Inventory()) inv->UpdateHighestLevel(level);
     if (uiControlloer) {
@@ -229,7 +230,7 @@ void Player::FlashDestroyBlock(GameObject* block) {
   gameisPlaying = true;
   int s = 0;
   for (GameObject* b : BlastPattern(block)) {
-    // The lightning bolts from the Flash block to each target come with the prop effects.
+    if (propVisuals) propVisuals->FlashToDirection(block, b);
     if (SkeletonAnimation* a = b->GetComponent<Shape>()->Animation()) {
       a->PlayOnce(clip::kShake);
       a->Queue(clip::kStill);

@@ -8,6 +8,7 @@
 #include "board/PowerPool.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
+#include "props/PropsManager.h"
 #include "engine/DateTime.h"
 #include "board/MoveManager.h"
 #include "board/Shape.h"
@@ -318,6 +319,11 @@ Json Driver::State() {
     r["moveLimit"] = p.moveManager->moveLimit;
   }
   if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
+  if (const PropsManager* pm = app.engine().FindObjectOfType<PropsManager>())
+    r["props"] = Json{{"flash", pm->isFlashActivated},
+                      {"sameColor", pm->isHunTianLingActivated},
+                      {"hammer", pm->isHammerActivated},
+                      {"hunTianLingColor", ShapeColorName(pm->_hunTianLingColor)}};
   AddScreenState(r);
   return r;
 }

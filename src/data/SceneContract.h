@@ -71,6 +71,7 @@ inline constexpr const char* kMoveUnlockTip2 = "Move Unlock Tip 2";
 inline constexpr const char* kUnlockNotice = "Unlock Mode Notice";
 inline constexpr const char* kStore = "Store";
 inline constexpr const char* kTask = "Task";
+inline constexpr const char* kPropsUnlock = "Props Unlock";
 }  // namespace popup
 
 namespace node {
@@ -82,6 +83,10 @@ inline constexpr const char* kMoveUi = "Move UI";
 inline constexpr const char* kMenuGraph = "Menu Node";
 inline constexpr const char* kPlay = "Play";
 inline constexpr const char* kStore = "Store UI";
+inline constexpr const char* kPropPreparing = "Prop Preparing UI";
+inline constexpr const char* kBuyLightning = "BuyLightning UI";
+inline constexpr const char* kBuyColorClear = "BuyColorClear UI";
+inline constexpr const char* kBuyKibbler = "BuyKibbler UI";
 inline constexpr const char* kBack = "Pause Sound Back";
 inline constexpr const char* kRestart = "Pause Sound Restart";
 }  // namespace node
@@ -92,6 +97,9 @@ namespace op {
 inline constexpr const char* kOnclickFlash = "OnclickFlash";
 inline constexpr const char* kOnclickSameColor = "OnclickSameColor";
 inline constexpr const char* kOnclickHammer = "OnclickHammer";
+inline constexpr const char* kBuyFlash = "BuyFlash";
+inline constexpr const char* kBuySameColor = "BuySameColor";
+inline constexpr const char* kBuyHammer = "BuyHammer";
 }  // namespace op
 
 // The canvases popups may be moved onto.

@@ -8,6 +8,7 @@
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
 #include "engine/Engine.h"
+#include "props/PropsManager.h"
 
 namespace qf {
 
@@ -17,6 +18,7 @@ constexpr double kHandOffSeconds = 0.12;
 
 void DragAndDrop::Start() {
   player = engine().FindObjectOfType<Player>();
+  _propsManager = engine().FindObjectOfType<PropsManager>();
   const Settings* s = MasterManager::Settings();
   if (player && s && s->mode == Mode::Move) _moveManager = player->moveManager;
 }
@@ -35,7 +37,7 @@ void DragAndDrop::OnPointerDown() {
     const int mark = TutorialMark(block);
     if (mark != 1 && mark != player->guidsteps) return;
   }
-  // Armed props take the press here once the props exist; until then every press is a drag.
+  if (_propsManager && TakePropPress(block)) return;
   originPosX = block.position().x;
   // Busy covers more than a turn being resolved: the rows that refill a new or resurrected
   // board rise outside any turn, and between a committed move and the start of its turn a
@@ -121,6 +123,27 @@ void DragAndDrop::OnPointerUp() {
   if (_moveManager) _moveManager->Move();
   player->DisAppearTtorial();
   if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(sound::kDrop);
+}
+
+bool DragAndDrop::TakePropPress(GameObject& block) {
+  PropsManager& pm = *_propsManager;
+  if (!pm.isFlashActivated && !pm.isHunTianLingActivated && !pm.isHammerActivated) return false;
+  // One prop at a time, and none while a turn is being resolved: the effect must find the
+  // blocks where the player saw them. A refused press does nothing at all.
+  if (!pm.BoardTakesProps()) return true;
+  if (pm.isFlashActivated) {
+    pm.FengHuoLunUse(&block);
+    return true;
+  }
+  if (pm.isHunTianLingActivated) {
+    pm.isHunTianLingActivated = false;
+    pm.ActHunTianLing();
+    if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent("Use_Item_2");
+    // The press goes on as an ordinary one, and finds the board busy with the prop.
+    return false;
+  }
+  pm.HuoJianQiangUse(&block);
+  return true;
 }
 
 Routine DragAndDrop::PlayGame() {

@@ -39,6 +39,8 @@ class DragAndDrop : public ComponentT<DragAndDrop> {
   void OnDestroy() override;
 
  private:
+  // An armed prop takes the press; true when the press ends there.
+  bool TakePropPress(GameObject& block);
   void EndHandOff();
   float PointerX() const;
 

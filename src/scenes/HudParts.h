@@ -38,6 +38,10 @@ Text& HudText(GameObject& obj, float fontSize, Color color, TextAlign align, boo
 
 void BuildHudTopBand(ClassicUiController& ui, GameObject& canvas, const GameSceneRefs& refs, const HudPalette& pal);
 void BuildHudPropButtons(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
+// The prop manager and its pages; the canvas's children [topBandFirst, topBandEnd) are the top
+// band, which the preparation page hides.
+void BuildHudPropPages(ClassicUiController& ui, GameObject& canvas, Scene& scene, const GameSceneRefs& refs,
+                       const HudPalette& pal, int topBandFirst, int topBandEnd);
 void BuildHudNotices(GameObject& canvas);
 void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal);
 

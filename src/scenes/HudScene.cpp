@@ -39,8 +39,11 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   if (refs.boardRoot) ui->mapBg = &refs.boardRoot->CreateChild("mapBg")->AddComponent<Animator>();
 
   const HudPalette pal = HudPaletteOf(mode);
+  const int topBandFirst = canvas.childCount();
   BuildHudTopBand(*ui, canvas, refs, pal);
+  const int topBandEnd = canvas.childCount();
   BuildHudPropButtons(*ui, canvas, scene, pal);
+  BuildHudPropPages(*ui, canvas, scene, refs, pal, topBandFirst, topBandEnd);
   BuildHudNotices(canvas);
   BuildHudRoundEnd(canvas, pal);
 

@@ -12,6 +12,8 @@
 
 #include "board/GameScreen.h"
 #include "engine/Component.h"
+#include "props/PropLevels.h"
+#include "props/PropsScreen.h"
 
 namespace qf {
 
@@ -27,7 +29,7 @@ class SoundSink;
 class Text;
 class Toggle;
 
-class ClassicUiController : public ComponentT<ClassicUiController>, public GameScreen {
+class ClassicUiController : public ComponentT<ClassicUiController>, public GameScreen, public PropsScreen {
  public:
   // --- set in the scene, in the order the screen declares them ---
   Text* levelText = nullptr;
@@ -80,15 +82,18 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void UpdateLevel(int level) override;
   void UpdateWeight(int weight) override;
   void SetLevelIndicator(float progress) override;
-  void UpdateDiamond();
+  void UpdateDiamond() override;
   void UpdatePropIndicators() override;
+  void UnlockPropButton(int prop) override;
 
-  void ActivateFengHuoLun();
-  void ActivateHunTianLing();
-  void ActivateHuoJianQiang();
-  void DeactivateFengHuoLun();
-  void DeactivateHunTianLing();
-  void DeactivateHuoJianQiang();
+  void ActivateFengHuoLun() override;
+  void ActivateHunTianLing() override;
+  void ActivateHuoJianQiang() override;
+  void DeactivateFengHuoLun() override;
+  void DeactivateHunTianLing() override;
+  void DeactivateHuoJianQiang() override;
+  // The popup "Props Unlock": "Level n To Unlock!".
+  void ShowUnlockNotice(int n) override;
 
   void OpenMouse();
   void MouseBite() override;
@@ -144,11 +149,6 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void Queue(Popup& popup);
   void SetPropActive(Animator* look, const std::vector<GameObject*>& vfx, bool active);
 };
-
-// The props open up as the player's highest level rises.
-inline constexpr int kFengHuoLunUnlockLevel = 3;
-inline constexpr int kHunTianLingUnlockLevel = 10;
-inline constexpr int kHuoJianQiangUnlockLevel = 20;
 
 // The count-up refreshes this often, whatever its length.
 inline constexpr double kTextIncreasePeriod = 0.05;

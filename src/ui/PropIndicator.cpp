@@ -20,7 +20,8 @@ void PropIndicator::Lock() {
 
 void PropIndicator::UpdateIndicator(int num) {
   if (lockMask) lockMask->SetActive(false);
-  if (num == 0) {
+  // A count below zero can only come from a damaged store; it reads as empty, not as "-3".
+  if (num <= 0) {
     if (plus) plus->SetActive(true);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "support/BoardChecks.h"
 #include "support/DriverFixture.h"
 #include "engine/Random.h"
 #include "support/BoardInvariants.h"

@@ -1,6 +1,7 @@
 // What each prop does to the board, when it does it, what it scores, and that the board takes
 // nothing else while a prop acts.
 #include "cli/PropsFixture.h"
+#include "engine/SkeletonAnimation.h"
 #include "support/DriverFixture.h"
 
 namespace qf::test {
@@ -29,6 +30,9 @@ TEST(FengHuoLun, TakesItsPatternAtTheEndOfItsFlightAndScoresLengthTimesLevel) {
   r.Frames(Frames(3.2) - 3);
   Json s = r.State();
   EXPECT_EQ(RowText(s, 1).size(), 4u) << "nothing is taken during the flight";
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{4, 2}, std::pair{1, 1}, std::pair{3, 1}, std::pair{5, 1}})
+    EXPECT_EQ(r.BlockAt(x, y)->GetComponent<Shape>()->Animation()->current(), "light") << x << ", " << y;
+  EXPECT_NE(r.BlockAt(7, 1)->GetComponent<Shape>()->Animation()->current(), "light");
   EXPECT_EQ(s["totalscore"], 1500);
   r.Frames(3);
   s = r.State();

@@ -39,6 +39,9 @@ class PropsRound : public DriverSession {
                              {"diamond", stock.diamond},
                              {"classicProgress", SavedRound(board, score, level)}}}});
     ASSERT_TRUE(Settle());
+    // Blocks start their idle animations up to a second after they appear; let them, so that
+    // what a prop plays on them is not overwritten by that first idle start.
+    Advance(1.0);
   }
 
   PropsManager& props() { return *engine().FindObjectOfType<PropsManager>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Shape.h"
 #include "engine/GameObject.h"
 #include "props/Lightning.h"
 
@@ -22,7 +23,12 @@ void FireLook::Emit(DrawList& out, const RenderContext& ctx) const {
   const float t = static_cast<float>(age());
   // The fire grows in fast and burns until the block it sits on is gone.
   const float grow = std::min(1.f, t / 0.08f);
-  const Vec2 base = ctx.WorldToScreen({p.x, p.y - 0.35f});
+  // The fire burns over the middle of the block it was put on (it stands a whole number of
+  // cells in, which for a block of even length is half a cell right of the middle).
+  float cx = p.x + 0.5f;
+  if (const GameObject* block = gameObject().parent())
+    if (const Shape* s = block->GetComponent<Shape>()) cx = block->position().x + static_cast<float>(s->len) * 0.5f;
+  const Vec2 base = ctx.WorldToScreen({cx, p.y - 0.1f});
   const Color outer{1.f, 0.36f, 0.08f, 0.85f};
   const Color inner{1.f, 0.86f, 0.3f, 0.95f};
   // Five tongues of flame, each flickering on its own beat.
@@ -45,15 +51,24 @@ void LightningLook::Emit(DrawList& out, const RenderContext& ctx) const {
   const Vec3 o = gameObject().position();
   const float ppu = ctx.PixelsPerUnit();
   const std::size_t n = bolt->linePositions.size();
-  for (int pass = 0; pass < 2; ++pass) {
-    // The glow first, then the core on top of it.
-    const float w = (pass == 0 ? width * 4.f : width) * ppu;
+  // A wide electric glow, a dark edge that keeps the bolt readable over the pale blocks, and
+  // the white-hot core on top.
+  struct Pass {
+    float width;
+    float mix;  // how much of the line's own colour
+    Color tint;
+  };
+  const Pass passes[] = {{5.f, 0.f, {0.35f, 0.8f, 1.f, 0.4f}}, {2.2f, 0.f, {0.05f, 0.12f, 0.35f, 0.85f}},
+                         {1.f, 1.f, {1, 1, 1, 1}}};
+  for (const Pass& ps : passes) {
+    const float w = width * ps.width * ppu;
     for (std::size_t i = 1; i < n; ++i) {
       const Vec3 a = bolt->linePositions[i - 1];
       const Vec3 b = bolt->linePositions[i];
       const float k = static_cast<float>(i) / static_cast<float>(n - 1);
-      Color c = Mix(bolt->lineStartColor, bolt->lineEndColor, k);
-      if (pass == 0) c = {c.r * 0.6f + 0.1f, c.g * 0.7f + 0.2f, 1.f, c.a * 0.35f};
+      const Color own = Mix(bolt->lineStartColor, bolt->lineEndColor, k);
+      Color c = Mix(ps.tint, own, ps.mix);
+      c.a = ps.tint.a * own.a;
       const Vec2 sa = ctx.WorldToScreen({o.x + a.x, o.y + a.y});
       const Vec2 sb = ctx.WorldToScreen({o.x + b.x, o.y + b.y});
       out.Line(sa.x, sa.y, sb.x, sb.y, w, c);

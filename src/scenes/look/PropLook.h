@@ -24,7 +24,7 @@ class LightningLook : public RendererT<LightningLook> {
     layer = RenderLayer::WorldFront;
     order = 30;
   }
-  float width = 0.09f;  // world units, the core's width
+  float width = 0.07f;  // world units, the core's width
   void Emit(DrawList& out, const RenderContext& ctx) const override;
 };
 

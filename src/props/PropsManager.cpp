@@ -34,8 +34,6 @@ struct PropsManager::PropLine {
 
 namespace {
 
-using Line = PropsManager;  // for the table below
-
 const char* const kTitles[] = {"WindFireWheels", "RedArmillarySash", "FireTippedSpear"};
 constexpr Vec2 kHunTianLingTipSize{300, 300};
 
@@ -94,6 +92,20 @@ void PropsManager::Start() {
   }
   _hunTianLingColor = GetRandomColor();
   if (hunTianLingHelper) hunTianLingHelper->UpdateIconColor(_hunTianLingColor);
+}
+
+void PropsManager::Update() {
+  // A round can end with a prop armed (the Rush countdown runs out while the player aims):
+  // the preparation page must not stay over the round's end.
+  if (!_player || !_player->isGameOver) return;
+  if (!isFlashActivated && !isHunTianLingActivated && !isHammerActivated) return;
+  if (isFlashActivated) DeactivateFlash();
+  if (isHammerActivated) DeactivateHammer();
+  if (isHunTianLingActivated) {
+    isHunTianLingActivated = false;
+    if (_classicUiController) _classicUiController->DeactivateHunTianLing();
+  }
+  HidePropPreparingPage();
 }
 
 PropsAnim* PropsManager::Anim() { return gameObject().GetComponent<PropsAnim>(); }
@@ -334,12 +346,12 @@ namespace {
 const PropsManager::PropLine* Lines() {
   static const PropsManager::PropLine lines[] = {
       {kFengHuoLunIndex, kFengHuoLunUnlockLevel, &Inventory::flash, &Inventory::flashPrice, &Inventory::BuyFlash, node::kBuyLightning,
-       &Line::isFlashActivated, &PropsScreen::ActivateFengHuoLun, &PropsScreen::DeactivateFengHuoLun, "FengHuoLun"},
+       &PropsManager::isFlashActivated, &PropsScreen::ActivateFengHuoLun, &PropsScreen::DeactivateFengHuoLun, "FengHuoLun"},
       {kHunTianLingIndex, kHunTianLingUnlockLevel, &Inventory::sameColor, &Inventory::sameColorPrice, &Inventory::BuySameColor,
-       node::kBuyColorClear, &Line::isHunTianLingActivated, &PropsScreen::ActivateHunTianLing,
+       node::kBuyColorClear, &PropsManager::isHunTianLingActivated, &PropsScreen::ActivateHunTianLing,
        &PropsScreen::DeactivateHunTianLing, "HunTianLing"},
       {kHuoJianQiangIndex, kHuoJianQiangUnlockLevel, &Inventory::hammer, &Inventory::hammerPrice, &Inventory::BuyHammer, node::kBuyKibbler,
-       &Line::isHammerActivated, &PropsScreen::ActivateHuoJianQiang, &PropsScreen::DeactivateHuoJianQiang,
+       &PropsManager::isHammerActivated, &PropsScreen::ActivateHuoJianQiang, &PropsScreen::DeactivateHuoJianQiang,
        "HuoJianQiang"},
   };
   return lines;

@@ -87,6 +87,7 @@ class PropsManager : public ComponentT<PropsManager> {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void Onclick(const PropLine& prop);

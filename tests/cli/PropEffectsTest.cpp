@@ -231,5 +231,30 @@ TEST(PropsAndInput, APropOwesNoRow) {
   EXPECT_EQ(s["nexrow"].get<std::vector<int>>(), preview) << DumpCompact(s["rows"]);
 }
 
+TEST(PropsAndInput, APropIsNoMoveInMoveMode) {
+  PropsRound r;
+  r.Begin(BlastBoard(), 1, 1, Stock{}, "Move");
+  const int moves = r.State()["move"].get<int>();
+  r.TapUi("OnclickFlash");
+  r.PressBlock(3, 1);
+  ASSERT_TRUE(r.Settle());
+  EXPECT_EQ(r.inventory().flash, 2) << "the prop was used";
+  EXPECT_EQ(r.State()["move"].get<int>(), moves);
+}
+
+TEST(PropsAndInput, ARoundThatEndsWithAPropArmedPutsThePageAway) {
+  PropsRound r;
+  r.Begin(OneRowBoard(), 1, 1, Stock{}, "Rush");
+  r.TapUi("OnclickHammer");
+  ASSERT_TRUE(r.PreparationShown());
+  TimerManager& timer = *r.game().timerManager;
+  timer._startTime = r.engine().LocalNowTicks() - timer._timeLimit;  // the countdown runs out
+  r.Advance(1.0);
+  ASSERT_TRUE(r.State()["isGameOver"].get<bool>());
+  EXPECT_FALSE(r.State()["props"]["hammer"].get<bool>());
+  EXPECT_FALSE(r.PreparationShown());
+  EXPECT_EQ(r.inventory().hammer, 3) << "nothing spent";
+}
+
 }  // namespace
 }  // namespace qf::test

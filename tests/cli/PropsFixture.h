@@ -27,9 +27,9 @@ struct Stock {
 
 class PropsRound : public DriverSession {
  public:
-  void Begin(const Board& board, int score, int level, Stock stock = {}) {
+  void Begin(const Board& board, int score, int level, Stock stock = {}, const char* mode = "Classic") {
     Send(Json{{"cmd", "start"},
-              {"mode", "Classic"},
+              {"mode", mode},
               {"now", "12/23/2026 10:00:00"},
               {"prefs", Json{{"bestScore", 100},
                              {"highestLevel", stock.highestLevel},

@@ -76,6 +76,17 @@ TEST(PropButtons, ArmingAndDisarmingSpendNothing) {
   EXPECT_EQ(r.inventory().flash, 3);
 }
 
+TEST(PropButtons, TheDriverTapsThemByFieldOrOperationName) {
+  PropsRound r;
+  r.Begin(OneRowBoard(), 1, 1);
+  r.Send(Json{{"cmd", "tap"}, {"target", "hunTianLingProp"}});
+  EXPECT_TRUE(r.State()["props"]["sameColor"].get<bool>());
+  r.Send(Json{{"cmd", "tap"}, {"target", "OnclickSameColor"}});
+  EXPECT_FALSE(r.State()["props"]["sameColor"].get<bool>());
+  r.Send(Json{{"cmd", "tap"}, {"target", "huoJianQiangProp"}});
+  EXPECT_TRUE(r.State()["props"]["hammer"].get<bool>());
+}
+
 TEST(PropButtons, HunTianLingPreparesWithTheColourItsButtonShows) {
   PropsRound r;
   r.Begin(OneRowBoard(), 1, 1);

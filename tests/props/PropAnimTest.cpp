@@ -1,5 +1,6 @@
 // The timelines of the prop icons and the life of a lightning bolt.
-#include "cli/PropsFixture.h"
+#include "props/PropsFixture.h"
+#include "support/DriverFixture.h"
 #include "engine/RectTransform.h"
 #include "props/PropsAnim.h"
 

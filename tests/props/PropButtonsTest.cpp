@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/LevelCalc.h"
-#include "cli/PropsFixture.h"
+#include "props/PropsFixture.h"
 #include "support/DriverFixture.h"
 #include "data/TaskReporter.h"
 #include "engine/RectTransform.h"

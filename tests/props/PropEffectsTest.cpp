@@ -1,6 +1,6 @@
 // What each prop does to the board, when it does it, what it scores, and that the board takes
 // nothing else while a prop acts.
-#include "cli/PropsFixture.h"
+#include "props/PropsFixture.h"
 #include "engine/SkeletonAnimation.h"
 #include "support/DriverFixture.h"
 

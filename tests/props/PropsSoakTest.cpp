@@ -2,8 +2,9 @@
 // counts and diamonds never below zero, and nothing but the prop's own effect may have acted.
 #include <fmt/format.h>
 
-#include "cli/BoardChecks.h"
-#include "cli/PropsFixture.h"
+#include "support/BoardChecks.h"
+#include "props/PropsFixture.h"
+#include "support/DriverFixture.h"
 #include "engine/Random.h"
 
 namespace qf::test {

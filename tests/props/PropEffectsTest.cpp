@@ -24,6 +24,7 @@ TEST(FengHuoLun, TakesItsPatternAtTheEndOfItsFlightAndScoresLengthTimesLevel) {
   r.TapUi("OnclickFlash");
   r.Events();
   r.PressBlock(3, 1);  // the press lands in the first of these two frames
+  EXPECT_EQ(Count(r.Events()["analytics"], "Use_Item_1"), 1);
   EXPECT_EQ(r.inventory().flash, 2);
   EXPECT_FALSE(r.State()["props"]["flash"].get<bool>());
   EXPECT_TRUE(r.State()["gameisPlaying"].get<bool>()) << "busy from the press";
@@ -90,7 +91,9 @@ TEST(HunTianLing, SweepsItsColourThreeSecondsAfterThePress) {
   r.Begin(BlastBoard(), 1500, 3);
   r.props()._hunTianLingColor = ShapeColor::Red;
   r.TapUi("OnclickSameColor");
+  r.Events();
   r.PressBlock(7, 1);
+  EXPECT_EQ(Count(r.Events()["analytics"], "Use_Item_2"), 1);
   EXPECT_EQ(r.inventory().sameColor, 2);
   EXPECT_FALSE(r.State()["props"]["sameColor"].get<bool>());
   EXPECT_TRUE(r.State()["gameisPlaying"].get<bool>()) << "the press started no drag and the board is busy";
@@ -116,10 +119,12 @@ TEST(HunTianLing, AColourAbsentFromTheBoardTakesNothingAndStillSettles) {
   const Json before = r.State();
   r.TapUi("OnclickSameColor");
   // A press that misses every block lands on the board area.
+  r.Events();
   r.Pointer("down", 6.5f, 8.5f);
   r.Frames(1);
   r.Pointer("up", 6.5f, 8.5f);
   r.Frames(1);
+  EXPECT_EQ(Count(r.Events()["analytics"], "Use_Item_2"), 1);
   EXPECT_EQ(r.inventory().sameColor, 2);
   r.Frames(Frames(3.1));
   EXPECT_EQ(r.State()["rows"], before["rows"]);
@@ -140,7 +145,9 @@ TEST_P(HuoJianQiang, SplitsTheBlockIntoOnesOfItsColourAfterItsFlight) {
   PropsRound r;
   r.Begin(c.board, 1, 1);
   r.TapUi("OnclickHammer");
+  r.Events();
   r.PressBlock(c.x, c.y);
+  EXPECT_EQ(Count(r.Events()["analytics"], "Use_Item_3"), 1);
   EXPECT_EQ(r.inventory().hammer, 2);
   EXPECT_TRUE(r.State()["gameisPlaying"].get<bool>());
   r.Frames(Frames(3.4) - 3);

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "support/BoardChecks.h"
 #include "support/DriverFixture.h"
 #include "engine/Random.h"
 #include "support/BoardInvariants.h"

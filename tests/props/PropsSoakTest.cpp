@@ -2,7 +2,8 @@
 // counts and diamonds never below zero, and nothing but the prop's own effect may have acted.
 #include <fmt/format.h>
 
-#include "support/BoardChecks.h"
+#include "support/BoardInvariants.h"
+#include "support/LegalDrags.h"
 #include "props/PropsFixture.h"
 #include "support/DriverFixture.h"
 #include "engine/Random.h"
@@ -29,7 +30,7 @@ TEST_P(PropsSoak, PropsFiredAtRandomKeepTheBoardSound) {
   const char* buttons[] = {"OnclickFlash", "OnclickSameColor", "OnclickHammer"};
   for (int turn = 0; turn < c.turns && !HasFailure(); ++turn) {
     Json s = r.State();
-    ASSERT_EQ(CheckAtRest(r, s), "") << "after turn " << turn;
+    ASSERT_EQ(CheckAtRest(r.player(), s), "") << "after turn " << turn;
     const Inventory& inv = r.inventory();
     ASSERT_GE(inv.flash, 0);
     ASSERT_GE(inv.sameColor, 0);

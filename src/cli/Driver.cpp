@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "board/Player.h"
+#include "data/ContentPath.h"
 #include "board/PowerPool.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
 #include "engine/DateTime.h"
+#include "platform/NamedSounds.h"
+#include "platform/SoundTableLoader.h"
 #include "board/MoveManager.h"
 #include "board/Shape.h"
 #include "board/TimerManager.h"
@@ -35,7 +38,9 @@ int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(secon
 
 }  // namespace
 
-Driver::Driver() = default;
+Driver::Driver(AudioOutput* audio) : audio_(audio) {}
+
+const NamedSounds* Driver::sounds() const { return session_ ? session_->sounds.get() : nullptr; }
 
 Driver::~Driver() {
   app_.reset();
@@ -61,7 +66,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock" || name == "quit_app")
+        name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -80,6 +85,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "button") return Button(cmd);
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
+  if (name == "setting") return Setting(cmd);
   return Fail("unknown command '" + name + "'");
 }
 
@@ -128,6 +134,10 @@ Json Driver::Start(const Json& cmd) {
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
+  session->soundTable = LoadSoundTable(ContentPath("sounds.json"), log_);
+  session->sounds = std::make_unique<NamedSounds>(session->soundTable, session->config.sound.bgmDatabase,
+                                                  audio_ ? *audio_ : session->silence, log_);
+  session->sound.PassOnTo(session->sounds.get());
   session_ = std::move(session);
   Boot();
   return Ok();
@@ -316,6 +326,7 @@ Json Driver::State() {
   }
   if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
   AddScreenState(r);
+  r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
   return r;
 }
 
@@ -390,7 +401,32 @@ Json Driver::Events() {
   r["notices"] = std::move(notices);
   r["analytics"] = std::move(analytics);
   r["urls"] = std::move(urls);
+  auto volume = [&](const char* mixer) {
+    const auto db = s.sounds->MixerVolume(mixer);
+    return db ? Json(*db) : Json(nullptr);
+  };
+  r["mixers"] = Json{{"effects", volume(kEffectsMixer)}, {"music", volume(kBgmMixer)}};
   return r;
+}
+
+Json Driver::Setting(const Json& cmd) {
+  auto name = OptString(cmd, "name", "");
+  if (!name.ok()) return Fail(name.error());
+  if (!cmd.contains("on") || !cmd["on"].is_boolean()) return Fail("member 'on' must be true or false");
+  const bool on = cmd["on"].get<bool>();
+  Settings& settings = *app_->registry().settings;
+  // As the settings toggles do it: the switch acts at once and is saved.
+  if (name.value() == "turnOnBgm") {
+    on ? settings.UnMuteBgm() : settings.MuteBgm();
+  } else if (name.value() == "turnOnSoundEffects") {
+    on ? settings.UnMuteAudioEffects() : settings.MuteAudioEffects();
+  } else if (name.value() == "turnOnVibration") {
+    settings.turnOnVibration = on;
+    settings.UpdateSettings();
+  } else {
+    return Fail("name must be turnOnBgm, turnOnSoundEffects or turnOnVibration");
+  }
+  return Ok();
 }
 
 }  // namespace qf

@@ -80,9 +80,12 @@ TEST(StartOfRound, ASavedRoundComesBackRowForRowAndWaitsForTheFirstMove) {
   for (const auto& row : p.map->children()) order.push_back(RoundHalfEven(row->position().y));
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
 
-  // Nothing moves until the player does.
+  // Nothing moves until the player does; only the music has begun meanwhile.
   s.Send(R"({"cmd":"advance","seconds":4})");
-  EXPECT_EQ(s.State(), st);
+  Json later = s.State();
+  EXPECT_EQ(later["music"], "playing");
+  later["music"] = st["music"];
+  EXPECT_EQ(later, st);
   Engine& engine = s.driver().app()->engine();
   for (const auto& row : p.map->children()) {
     EXPECT_FALSE(engine.tweens().HasTweens(row->id()));

@@ -173,7 +173,7 @@ int RunDesktop(const Options& options) {
   RealClock clock;
   HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
   const GameConfig config = LoadGameConfig(log);
-  // The clips render on a worker from here on; the device opens after the first frame.
+  // The device opens, and the clips start rendering, after the first frame.
   const SoundTable soundTable = LoadSoundTable(ContentPath("sounds.json"), log);
   SdlAudioOutput audio(soundTable, log);
   NamedSounds sound(soundTable, config.sound.bgmDatabase, audio, log);

@@ -21,7 +21,7 @@ int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain 
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(const SoundTable& table, Log& log)
-    : log_(log), bank_(table, kSoundRate, ClipBank::Render::OnWorker, true) {}
+    : table_(table), log_(log) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (opened_) {
@@ -29,6 +29,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     Mix_CloseAudio();
   }
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+  bank_.reset();
   if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -50,16 +51,21 @@ bool SdlAudioOutput::Open() {
     return false;
   }
   opened_ = true;
+  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, true);
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);
   ApplyGains();
+  // What the first frame asked for (the round's start jingle) waited for the device, not for
+  // its clip; its time to be late starts now.
+  const std::uint64_t now = SDL_GetTicks64();
+  for (Pending& p : pendingEffects_) p.askedAt = now;
   return true;
 }
 
 Mix_Chunk* SdlAudioOutput::Chunk(const std::string& database, const std::string& sound) {
   const auto key = std::make_pair(database, sound);
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-  const std::vector<std::int16_t>* pcm = bank_.FindStereo16(database, sound);
+  const std::vector<std::int16_t>* pcm = bank_ ? bank_->FindStereo16(database, sound) : nullptr;
   if (!pcm || pcm->empty()) return nullptr;
   // The chunk only points into the bank's samples, which live as long as this output.
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data())),

@@ -1,13 +1,15 @@
 #pragma once
 // The desktop's sound: the clips of the table rendered on a worker thread, played through
 // SDL_mixer, which mixes on SDL's own audio thread. The device is opened once, after the first
-// frame is on screen; without a device (or with SDL's dummy driver) the game runs silent and
-// says so in one log line. Nothing here ever waits for audio on the game thread: a clip still
-// being rendered is started a moment later by Update(), or, for a short effect, dropped.
+// frame is on screen, and only then does the rendering start, so nothing competes with the
+// first frame; without a device (or with SDL's dummy driver) nothing is rendered, the game runs
+// silent and says so in one log line. Nothing here ever waits for audio on the game thread: a
+// clip still being rendered is started a moment later by Update(), or, for a short effect, dropped.
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,13 +23,14 @@ namespace qf {
 
 class SdlAudioOutput final : public AudioOutput {
  public:
-  // Starts rendering at once; `log` must outlive this. SDL must be started already.
+  // `table` and `log` must outlive this. SDL must be started already.
   SdlAudioOutput(const SoundTable& table, Log& log);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  // Opens the device; a second call does nothing. Returns whether sound is heard.
+  // Opens the device and starts rendering; a second call does nothing. Returns whether sound
+  // is heard.
   bool Open();
   // Once a frame: starts what was asked for before its clip was ready.
   void Update();
@@ -38,7 +41,9 @@ class SdlAudioOutput final : public AudioOutput {
 
   bool opened() const { return opened_; }
   // Blocks until every clip is rendered: for scripted runs, which must not lose their first sounds.
-  void WaitForClips() { bank_.Wait(); }
+  void WaitForClips() {
+    if (bank_) bank_->Wait();
+  }
 
  private:
   Mix_Chunk* Chunk(const std::string& database, const std::string& sound);
@@ -50,8 +55,9 @@ class SdlAudioOutput final : public AudioOutput {
     std::uint64_t askedAt = 0;  // SDL ticks
   };
 
+  const SoundTable& table_;
   Log& log_;
-  ClipBank bank_;
+  std::unique_ptr<ClipBank> bank_;
   bool tried_ = false, opened_ = false;
   float effectsGain_ = 1.0f, musicGain_ = 1.0f;
   std::map<std::pair<std::string, std::string>, Mix_Chunk*> chunks_;

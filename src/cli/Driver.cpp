@@ -325,8 +325,8 @@ Json Driver::State() {
     r["moveLimit"] = p.moveManager->moveLimit;
   }
   if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
-  AddScreenState(r);
   r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
+  AddScreenState(r);
   return r;
 }
 

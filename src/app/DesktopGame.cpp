@@ -131,16 +131,19 @@ int RunScriptInWindow(const Options& options, Window& win, Log& log) {
   };
   for (const std::string& line : plan.lines) {
     if (!running) break;
+    // Only a well-formed advance is run here; anything else, a bad one included, gets the
+    // driver's own reply.
     auto cmd = ParseJson(line);
-    const bool advance = cmd.ok() && cmd.value().is_object() && cmd.value().value("cmd", "") == "advance" &&
-                         cmd.value().contains("seconds") && cmd.value()["seconds"].is_number();
+    const Json* c = cmd.ok() && cmd.value().is_object() ? &cmd.value() : nullptr;
+    const bool advance = c && c->contains("cmd") && (*c)["cmd"].is_string() && (*c)["cmd"].get<std::string>() == "advance" &&
+                         c->contains("seconds") && (*c)["seconds"].is_number() &&
+                         (*c)["seconds"].get<double>() >= 0 && (*c)["seconds"].get<double>() <= 10800.0;
     if (!advance) {
       std::printf("%s\n", driver.Handle(line).c_str());
       std::fflush(stdout);
       continue;
     }
-    const double seconds = std::clamp(cmd.value()["seconds"].get<double>(), 0.0, 10800.0);
-    const long frames = std::lround(seconds * 60);
+    const long frames = std::lround((*c)["seconds"].get<double>() * 60);
     for (long i = 0; i < frames && running; ++i) frame();
     std::printf("{\"ok\":true}\n");
     std::fflush(stdout);

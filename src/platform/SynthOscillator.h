@@ -23,7 +23,7 @@ double Exponential(const std::vector<Breakpoint>& curve, double t, double fallba
 // The partials' levels summed with the fundamental's 1, to keep a stacked tone within 1.
 double PartialWeight(const std::vector<Breakpoint>& partials);
 
-// A few cents of white noise from a fixed seed: the same clip every time it is rendered.
+// White noise from a fixed seed: the same clip every time it is rendered.
 class Noise {
  public:
   explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}

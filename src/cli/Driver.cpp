@@ -276,6 +276,7 @@ Json Driver::State() {
   Json r = Ok();
   AddShellState(app, r);
   if (!app.game().player) {
+    r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
     AddScreenState(r);
     return r;
   }

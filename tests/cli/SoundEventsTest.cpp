@@ -52,5 +52,40 @@ TEST(DriverSound, ABadSettingCommandIsAnError) {
   }
 }
 
+TEST(DriverSound, ThePausePanelsSwitchesActOnTheMixersAndLeavingTheRoundEndsTheMusic) {
+  Session s;
+  s.Start();
+  s.Send(R"({"cmd":"advance","seconds":1.1})");
+  s.Send(R"({"cmd":"tap","target":"Pause"})");
+  s.Send(R"({"cmd":"advance","seconds":0.3})");
+  s.Events();
+  s.Send(R"({"cmd":"tap","target":"OnAudioEffectsToggleChanged"})");
+  EXPECT_EQ(s.Events()["mixers"], Json({{"effects", -80.0}, {"music", 0.0}}));
+  EXPECT_EQ(s.Prefs()["turnOnSoundEffects"], 0);
+  s.Send(R"({"cmd":"tap","target":"OnBgmToggleChanged"})");
+  EXPECT_EQ(s.Events()["mixers"], Json({{"effects", -80.0}, {"music", -80.0}}));
+  EXPECT_EQ(s.Prefs()["turnOnBgm"], 0);
+  EXPECT_EQ(s.State()["music"], "playing");
+  s.Send(R"({"cmd":"tap","target":"OnclickQuit"})");
+  s.Send(R"({"cmd":"advance","seconds":0.7})");
+  const Json st = s.State();
+  EXPECT_EQ(st["scene"], "menu");
+  EXPECT_EQ(st["music"], "stopped");
+}
+
+TEST(DriverSound, TheMenusSettingsSwitchesActOnTheMixersAtOnce) {
+  Session s;
+  s.Send(R"({"cmd":"start","entry":"loader","prefs":{"bestScore":100}})");
+  s.Send(R"({"cmd":"advance","seconds":6})");
+  ASSERT_EQ(s.State()["scene"], "menu");
+  s.Send(R"({"cmd":"tap","target":"OpenSettings"})");
+  s.Send(R"({"cmd":"advance","seconds":0.3})");
+  s.Events();
+  s.Send(R"({"cmd":"tap","target":"OnAudioEffectsToggleChanged"})");
+  EXPECT_EQ(s.Events()["mixers"], Json({{"effects", -80.0}, {"music", 0.0}}));
+  EXPECT_EQ(s.Prefs()["turnOnSoundEffects"], 0);
+  EXPECT_TRUE(s.ErrorLines().empty());
+}
+
 }  // namespace
 }  // namespace qf::clitest

@@ -22,12 +22,8 @@ struct Run {
   qf::ManualClock clock{*qf::ParseDateTime("12/23/2026 10:00:00"), 60};
   qf::MemoryPreferenceStore prefs;
   qf::Log log;
-  qf::HeadlessDevice device;
-  qf::RecordingSoundSink sound;
-  qf::RecordingHaptics haptics;
-  qf::RecordingAttribution attribution;
-  qf::RecordingUrlOpener urls;
-  qf::Platform platform{device, sound, haptics, attribution, urls};
+  qf::RecordingPlatform parts;
+  qf::Platform& platform = parts.platform;
   qf::GameConfig config = qf::GameConfig::Defaults();
   std::unique_ptr<qf::GameApp> app;
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, in the normal build and again under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer; then builds the fuzz targets with clang and
+# runs each for a fixed number of inputs from its seed corpus (docs/fuzzing.md).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
-jobs="$(nproc 2>/dev/null || echo 2)"
+"$root/scripts/deps.sh" --fuzz
+jobs="${QF_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"
@@ -15,3 +16,8 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQF_SA
 cmake --build "$root/build-asan" -j "$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+
+CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_FUZZ=ON \
+  -DQF_BUILD_TESTS=OFF -DQF_BUILD_BENCH=OFF -DQF_BUILD_APP=OFF
+cmake --build "$root/build-fuzz" -j "$jobs"
+ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"

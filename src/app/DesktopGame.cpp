@@ -12,6 +12,7 @@
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
+#include "app/RepaintGate.h"
 #include "app/Screenshot.h"
 #include "app/SdlAudioOutput.h"
 #include "app/SdlHandles.h"
@@ -27,6 +28,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RealClock.h"
 #include "scenes/FrameView.h"
+#include "platform/EventLogFile.h"
+#include "platform/SqliteLeaderboards.h"
 #include "scenes/GameApp.h"
 
 namespace qf {
@@ -42,16 +45,27 @@ std::string PreferenceFile() {
   return DefaultPreferencePath() + "/prefs.sqlite";
 }
 
-// Without vsync the loop waits out the rest of a display refresh itself.
+// Frames are paced by the clock, whatever the renderer says about vsync: a display that really
+// throttles presents leaves nothing to wait for here, while one that never does (Xvfb, many
+// remote and software displays) would otherwise run the loop as fast as the CPU allows. The
+// wait is a wait for events, so a press still reaches the game at once.
 class FramePacer {
  public:
-  explicit FramePacer(int refreshHz) : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshHz > 0 ? refreshHz : 60))) {}
-  void Wait() {
+  explicit FramePacer(int refreshHz)
+      : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshHz > 0 ? refreshHz : 60))) {}
+
+  // Handles events until the next frame is due.
+  template <class Handle>
+  void WaitForNextFrame(Handle&& handle) {
     const auto now = std::chrono::steady_clock::now();
+    // A frame that ran late starts the schedule afresh instead of being made up for.
     next_ = next_ + period_ < now ? now : next_ + period_;
-    const auto ahead = next_ - now;
-    if (ahead > std::chrono::milliseconds(1))
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(ahead).count()));
+    for (auto left = next_ - now; left > std::chrono::milliseconds(0); left = next_ - std::chrono::steady_clock::now()) {
+      const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+      SDL_Event e;
+      if (ms < 1) break;
+      if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    }
   }
 
  private:
@@ -62,7 +76,6 @@ class FramePacer {
 struct Window {
   WindowPtr window;
   RendererPtr renderer;
-  bool vsync = false;
 };
 
 Result<Window> OpenWindow(const Options& o) {
@@ -74,8 +87,6 @@ Result<Window> OpenWindow(const Options& o) {
   w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w.renderer.get(), &info) == 0) w.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(w.renderer.get(), SDL_BLENDMODE_BLEND);
   return Result<Window>::Ok(std::move(w));
 }
@@ -127,7 +138,9 @@ int RunScriptInWindow(const Options& options, Window& win, Log& log) {
     painter.Paint(list, Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
                                        static_cast<float>(ow), static_cast<float>(oh)));
     SDL_RenderPresent(win.renderer.get());
-    pacer.Wait();
+    pacer.WaitForNextFrame([&](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) running = false;
+    });
   };
   for (const std::string& line : plan.lines) {
     if (!running) break;
@@ -181,9 +194,22 @@ int RunDesktop(const Options& options) {
   SdlAudioOutput audio(soundTable, log);
   NamedSounds sound(soundTable, config.sound.bgmDatabase, audio, log);
   SdlRumbleHaptics haptics;
-  RecordingAttribution attribution;
+  // The attribution and analytics stand-in: events as JSON lines in the data folder, nothing
+  // kept in memory.
+  const std::string prefsFile = PreferenceFile();
+  EventLogFile events(prefsFile.substr(0, prefsFile.rfind('/') + 1) + "events.jsonl", SystemLocalNowTicks, log);
   SdlUrlOpener urls(log);
-  Platform platform{device, sound, haptics, attribution, urls};
+  // The local boards live beside the preferences; without them the game plays on with boards
+  // kept for this run only.
+  SqliteStatus boardStatus;
+  std::unique_ptr<LeaderboardStore> boards = SqliteLeaderboardStore::Open(prefsFile, boardStatus);
+  if (!boards) {
+    log.Error("leaderboards unavailable, kept for this run only: " + boardStatus.message);
+    boards = std::make_unique<MemoryLeaderboardStore>();
+  }
+  LocalGameService games(*boards);
+  games.now = SystemLocalNowTicks;
+  Platform platform{device, sound, haptics, events, urls, games, events};
   GameApp app(clock, *prefs, platform, log, config);
   // Every run enters through the loader; --mode then goes straight into a round of that mode
   // (Rush and Move wait for their rule card) instead of the menu.
@@ -207,10 +233,16 @@ int RunDesktop(const Options& options) {
 
   bool running = true;
   DesktopPause pause;
+  RepaintGate gate;
   auto handle = [&](const SDL_Event& e) {
     if (HandleShellEvent(e, app)) running = false;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter.DropTextures();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      painter.DropTextures();
+      gate.Invalidate();
+    }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
+    // Exposed, resized, shown again: what is on screen may not be the last picture.
+    if (e.type == SDL_WINDOWEVENT) gate.Invalidate();
     // The time spent minimised or in the background is not game time.
     if (pause.OnEvent(e, app)) clock.Resume();
     haptics.HandleEvent(e);
@@ -219,9 +251,10 @@ int RunDesktop(const Options& options) {
 
   updateView();
   clock.Resume();
-  bool first = true;
+  long framesShown = 0;
   while (running) {
     SDL_Event e;
+    // Minimised or in the background, nothing is painted: the loop sleeps until an event.
     if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
     if (!running) break;
@@ -230,23 +263,28 @@ int RunDesktop(const Options& options) {
     engine.RunFrame();
     audio.Update();
     BuildFrameDrawList(engine, list);
-    painter.Paint(list, pointer.box());
-    SDL_RenderPresent(win.renderer.get());
-    if (first && options.firstFrameExit) {
+    // Most frames of a resting board are the same picture as the one before: painting and
+    // presenting it again would cost a full frame's work for nothing.
+    if (gate.Take(list)) {
+      painter.Paint(gate.shown(), pointer.box());
+      SDL_RenderPresent(win.renderer.get());
+    }
+    ++framesShown;
+    if (framesShown == 1 && options.firstFrameExit) {
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);
       std::printf("first-frame %lld\n", static_cast<long long>(us.count()));
       std::fflush(stdout);
       break;
     }
-    if (first) {
+    if (framesShown == 1) {
       // The player sees the board before the sound device and the controllers are looked for.
       audio.Open();
       haptics.Start();
     }
-    first = false;
-    if (!win.vsync) pacer.Wait();
+    if (options.exitAfterFrames > 0 && framesShown >= options.exitAfterFrames) break;
     // Every line has been echoed to stderr already; keeping them would grow without end.
     log.Drain();
+    pacer.WaitForNextFrame(handle);
   }
   return 0;
 }

@@ -8,7 +8,9 @@ bool DesktopPause::OnEvent(const SDL_Event& e, GameApp& app) {
   if (e.type != SDL_WINDOWEVENT) return false;
   const bool before = paused();
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    // A hidden (unmapped) window shows nothing either: it is treated as minimised.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -56,7 +57,16 @@ std::optional<FontFace> FindFontFace(const std::string& family, bool bold) {
   return Match(config.get(), family, bold, true);
 }
 
+std::optional<GameFonts> PackagedGameFonts(const std::string& file) {
+  if (access(file.c_str(), R_OK) != 0) return std::nullopt;
+  // The collection's first face is the proportional one; the family has no bold face, so bold
+  // is synthesised from the same face.
+  const FontFace face{file, 0, false, PreferredFamilies().front()};
+  return GameFonts{face, face};
+}
+
 std::optional<GameFonts> FindGameFonts() {
+  if (auto packaged = PackagedGameFonts(kPackagedGameFont)) return packaged;
   std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
   if (!config) return std::nullopt;
   for (const std::string& family : PreferredFamilies()) {

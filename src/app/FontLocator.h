@@ -1,7 +1,9 @@
 #pragma once
-// Where the game's typeface lives on this machine, asked of fontconfig. WenQuanYi Micro Hei
-// covers Latin and Chinese, so all three languages share one face; DejaVu Sans is the fallback
-// (Latin only), then whatever fontconfig calls sans-serif.
+// Where the game's typeface lives on this machine. WenQuanYi Micro Hei covers Latin and Chinese,
+// so all three languages share one face. It is first looked for where its Debian package puts
+// it; only when it is not there is fontconfig asked, whose start-up reads dozens of
+// configuration files: for WenQuanYi anywhere, then DejaVu Sans (Latin only), then whatever
+// fontconfig calls sans-serif.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +31,12 @@ inline const std::vector<std::string>& PreferredFamilies() {
 // always answers with something).
 std::optional<FontFace> FindFontFace(const std::string& family, bool bold);
 
-// The first preferred family found, with its bold face; empty when fontconfig knows no font.
+// The game's face at its packaged place, if that file is there.
+std::optional<GameFonts> PackagedGameFonts(const std::string& file);
+inline constexpr const char* kPackagedGameFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// The packaged face, else the first preferred family fontconfig finds, with its bold face;
+// empty when no font is found at all.
 std::optional<GameFonts> FindGameFonts();
 
 }  // namespace qf

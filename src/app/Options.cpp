@@ -10,6 +10,7 @@ namespace {
 // The headless driver runs at most this long in one go.
 constexpr double kLongestShot = 10800;
 constexpr int kLargestSide = 8192;
+constexpr long kMostFrames = 100'000'000;
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   const std::size_t x = text.find('x');
@@ -28,6 +29,16 @@ bool ParseSeconds(const std::string& text, double& out) {
   const double v = std::strtod(text.c_str(), &end);
   if (end != text.c_str() + text.size()) return false;
   if (!(v >= 0 && v <= kLongestShot)) return false;
+  out = v;
+  return true;
+}
+
+bool ParseCount(const std::string& text, long& out) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  const long v = std::atol(text.c_str());
+  if (v < 1 || v > kMostFrames) return false;
   out = v;
   return true;
 }
@@ -73,6 +84,9 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--icon") {
       if (!value(o.icon) || o.icon.empty()) return R::Fail("--icon needs a file name");
       o.run = Options::Run::Icon;
+    } else if (arg == "--exit-after-frames") {
+      if (!value(v) || !ParseCount(v, o.exitAfterFrames))
+        return R::Fail("--exit-after-frames needs a whole number of frames from 1 to 100000000");
     } else if (arg == "--first-frame-exit") {
       o.firstFrameExit = true;
     } else {
@@ -92,6 +106,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
     if (o.width != o.height) return R::Fail("--icon needs a square --size");
     if (o.modeGiven || o.firstFrameExit) return R::Fail("--icon takes only --size");
   }
+  if (o.run != Options::Run::Window && o.exitAfterFrames > 0)
+    return R::Fail("--exit-after-frames belongs to the window");
   if (o.run == Options::Run::Bench && (o.modeGiven || sizeGiven || o.firstFrameExit))
     return R::Fail("--bench takes no other options");
   return R::Ok(o);
@@ -99,8 +115,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
 
 const char* UsageText() {
   return "usage:\n"
-         "  quillfall [--mode Classic|Rush|Move] [--size WxH]\n"
-         "      play in a window (default 540x960)\n"
+         "  quillfall [--mode Classic|Rush|Move] [--size WxH] [--exit-after-frames N]\n"
+         "      play in a window (default 540x960); with N, end after N frames have been shown\n"
          "  quillfall --script FILE [--mode M] [--size WxH]\n"
          "      play the quillfall-cli commands of FILE in a window with sound, each advance\n"
          "      in real time, printing the replies; ends with the script\n"

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of `quillfall`.
-//   quillfall [--mode Classic|Rush|Move] [--size WxH]
+//   quillfall [--mode Classic|Rush|Move] [--size WxH] [--exit-after-frames N]
 //   quillfall --script FILE [--mode M] [--size WxH]
 //   quillfall --screenshot FILE.png --seconds S [--mode M] [--size WxH] [--script FILE]
 //   quillfall --bench frame|startup|memory|all
@@ -25,6 +25,9 @@ struct Options {
   std::string icon;  // the launcher icon's file
   // Shows the first frame, reports it on stdout and ends: the startup benchmark runs the game so.
   bool firstFrameExit = false;
+  // Ends the window after this many frames have been shown (0: runs until closed), so start-up
+  // and short sessions can be timed as whole processes under any video driver.
+  long exitAfterFrames = 0;
 };
 
 Result<Options> ParseOptions(int argc, const char* const* argv);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,50 +29,27 @@ void Chunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector
   Put32(out, static_cast<std::uint32_t>(crc));
 }
 
-int Paeth(int a, int b, int c) {
-  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
-}
+// Every row takes the "up" filter: screenshots are flat fills and vertical gradients, where the
+// row above predicts nearly every byte. Trying all five filters per row and packing at zlib's
+// highest level made a 1080 x 1920 picture cost a few hundred milliseconds for a file only a
+// few per cent smaller.
+constexpr std::uint8_t kUpFilter = 2;
+constexpr int kPackLevel = 6;
 
-// Each row is filtered with the filter whose output has the smallest sum of absolute values,
-// the usual heuristic; screenshots are mostly flat fills and gradients, which it suits well.
 std::vector<std::uint8_t> Filtered(const Image& img) {
   const std::size_t stride = static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.channels);
-  const std::size_t bpp = static_cast<std::size_t>(img.channels);
-  std::vector<std::uint8_t> out;
-  out.reserve((stride + 1) * static_cast<std::size_t>(img.height));
-  std::vector<std::uint8_t> best(stride), trial(stride);
-  const std::vector<std::uint8_t> zeros(stride, 0);
+  std::vector<std::uint8_t> out((stride + 1) * static_cast<std::size_t>(img.height));
+  std::uint8_t* o = out.data();
   for (int y = 0; y < img.height; ++y) {
     const std::uint8_t* row = img.pixels.data() + static_cast<std::size_t>(y) * stride;
-    const std::uint8_t* up = y > 0 ? row - stride : zeros.data();
-    long bestScore = -1;
-    std::uint8_t bestType = 0;
-    for (std::uint8_t type = 0; type < 5; ++type) {
-      long score = 0;
-      for (std::size_t i = 0; i < stride; ++i) {
-        const int a = i >= bpp ? row[i - bpp] : 0, b = up[i], c = i >= bpp ? up[i - bpp] : 0;
-        int pred = 0;
-        switch (type) {
-          case 1: pred = a; break;
-          case 2: pred = b; break;
-          case 3: pred = (a + b) / 2; break;
-          case 4: pred = Paeth(a, b, c); break;
-          default: break;
-        }
-        const auto v = static_cast<std::uint8_t>(row[i] - pred);
-        trial[i] = v;
-        score += v < 128 ? v : 256 - v;
-      }
-      if (bestScore < 0 || score < bestScore) {
-        bestScore = score;
-        bestType = type;
-        best.swap(trial);
-      }
+    *o++ = kUpFilter;
+    if (y == 0) {
+      std::copy(row, row + stride, o);
+    } else {
+      const std::uint8_t* up = row - stride;
+      for (std::size_t i = 0; i < stride; ++i) o[i] = static_cast<std::uint8_t>(row[i] - up[i]);
     }
-    out.push_back(bestType);
-    out.insert(out.end(), best.begin(), best.end());
+    o += stride;
   }
   return out;
 }
@@ -89,7 +67,7 @@ Result<std::vector<std::uint8_t>> EncodePng(const Image& image) {
   const std::vector<std::uint8_t> raw = Filtered(image);
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), kPackLevel) != Z_OK)
     return R::Fail("zlib could not compress the picture");
   packed.resize(packedSize);
 

@@ -29,9 +29,10 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::optional<GameFonts>& fon
   }
   regular_ = Open(fonts->regular, log_);
   if (fonts->bold.file == fonts->regular.file && fonts->bold.index == fonts->regular.index) {
-    bold_ = Open(fonts->regular, log_);
-    // The family has no bold face of its own (WenQuanYi Micro Hei has none): embolden it.
-    if (bold_ && !fonts->regular.bold) TTF_SetFontStyle(bold_, TTF_STYLE_BOLD);
+    // The family has no bold face of its own (WenQuanYi Micro Hei has none): the one face is
+    // emboldened for bold lines rather than opened a second time.
+    bold_ = regular_;
+    synthesiseBold_ = !fonts->regular.bold;
   } else {
     bold_ = Open(fonts->bold, log_);
   }
@@ -40,14 +41,21 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::optional<GameFonts>& fon
 
 TextCache::~TextCache() {
   lines_.clear();
-  if (bold_) TTF_CloseFont(bold_);
+  if (bold_ && bold_ != regular_) TTF_CloseFont(bold_);
   if (regular_) TTF_CloseFont(regular_);
 }
 
 TTF_Font* TextCache::Face(int px, bool bold) {
   TTF_Font* f = bold && bold_ ? bold_ : regular_;
   if (!f) return nullptr;
-  int& current = f == bold_ ? boldPx_ : regularPx_;
+  if (bold_ == regular_) {
+    const int style = bold && synthesiseBold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (style != style_) {
+      TTF_SetFontStyle(f, style);
+      style_ = style;
+    }
+  }
+  int& current = f == bold_ && bold_ != regular_ ? boldPx_ : regularPx_;
   if (current != px) {
     if (TTF_SetFontSize(f, px) != 0) return nullptr;
     current = px;

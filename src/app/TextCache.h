@@ -1,5 +1,6 @@
 #pragma once
-// Text through SDL2_ttf: one font per face, resized as needed, and one texture per distinct
+// Text through SDL2_ttf: one font per face (a family without a bold face is opened once and
+// emboldened when asked), resized as needed, and one texture per distinct
 // (line, pixel size, bold) so a score that does not change costs a single copy per frame.
 // Textures are white; the painter tints them.
 #include <SDL.h>
@@ -55,8 +56,10 @@ class TextCache {
   SDL_Renderer* renderer_;
   Log& log_;
   TTF_Font* regular_ = nullptr;
-  TTF_Font* bold_ = nullptr;
+  TTF_Font* bold_ = nullptr;  // may be regular_ itself, with emboldening switched per line
+  bool synthesiseBold_ = false;
   int regularPx_ = 0, boldPx_ = 0;
+  int style_ = TTF_STYLE_NORMAL;  // of the shared face
   std::map<Key, Entry> lines_;
   // Asking the font for its line skip means resizing it; the answer is kept per size instead.
   std::map<std::pair<int, bool>, int> lineSkips_;

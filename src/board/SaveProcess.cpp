@@ -49,7 +49,8 @@ Result<Blockinfo> BlockFromJson(const Json& j) {
   b.gitfactive = gift.value();
   if (b.lenth < 1 || b.lenth > 4) return Result<Blockinfo>::Fail(fmt::format("block length {} outside 1 to 4", b.lenth));
   if (!ShapeColorFromName(b.color)) return Result<Blockinfo>::Fail("unknown block colour");
-  if (b.blockx < 0 || b.blockx + b.lenth > kColumns)
+  // Written so that no stored number can overflow it: the length is already 1 ... 4.
+  if (b.blockx < 0 || b.blockx > kColumns - b.lenth)
     return Result<Blockinfo>::Fail(fmt::format("block at column {} of length {} leaves the board", b.blockx, b.lenth));
   return Result<Blockinfo>::Ok(std::move(b));
 }

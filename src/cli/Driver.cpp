@@ -66,7 +66,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting")
+        name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
+        name == "leaderboard")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -86,6 +87,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
   if (name == "setting") return Setting(cmd);
+  if (name == "leaderboard") return Leaderboard(cmd);
   return Fail("unknown command '" + name + "'");
 }
 
@@ -251,7 +253,9 @@ Json Driver::Pointer(const Json& cmd) {
   auto y = OptNumber(cmd, "y", 0);
   if (!x.ok()) return Fail(x.error());
   if (!y.ok()) return Fail(y.error());
-  QueuePointer(code, static_cast<float>(x.value()), static_cast<float>(y.value()));
+  // A point far off the board is kept far off, but within what a float and a cell number hold.
+  const Vec2 world = SaneWorldPoint(x.value(), y.value());
+  QueuePointer(code, world.x, world.y);
   return Ok();
 }
 

@@ -52,6 +52,7 @@ class Driver {
   Json PopupInfo(const Json& cmd);
   Json SetClock(const Json& cmd);
   Json Setting(const Json& cmd);
+  Json Leaderboard(const Json& cmd);
   void QueuePointer(int phase, float worldX, float worldY);
   // Press in one frame, release at the same screen point in the next.
   void PressAndRelease(Vec2 screen);

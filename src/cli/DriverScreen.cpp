@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "cli/Driver.h"
+#include "services/LeaderBoard.h"
+#include "tasks/TaskButton.h"
+#include "tasks/TaskManager.h"
 #include "cli/DriverSession.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
@@ -174,6 +177,29 @@ void Driver::AddScreenState(Json& r) {
     inv["bestScoreM"] = i->bestScoreM;
   }
   r["inventory"] = std::move(inv);
+
+  // The current tasks in order, with the time left as their buttons show it.
+  Json tasks = Json::array();
+  if (const TaskManager* t = e.FindObjectOfType<TaskManager>(true))
+    for (const Task& task : t->currentTasks)
+      tasks.push_back(Json{{"Id", task.Id},
+                           {"Status", static_cast<int>(task.Status)},
+                           {"left", TaskButton::FormatLeft(task.EndTime() - e.LocalNowTicks())}});
+  r["tasks"] = std::move(tasks);
+  r["signedIn"] = session_->games.IsSignedIn();
+}
+
+Json Driver::Leaderboard(const Json& cmd) {
+  auto modeName = cli::RequiredString(cmd, "mode");
+  if (!modeName.ok()) return Fail(modeName.error());
+  const auto mode = ModeFromName(modeName.value());
+  if (!mode) return Fail("mode must be Classic, Rush or Move");
+  Json entries = Json::array();
+  for (const LeaderboardEntry& e : session_->leaderboards.Best(LeaderBoard::GetLeaderBoardId(*mode), -1))
+    entries.push_back(Json{{"score", e.score}, {"date", FormatDateTime(e.date)}});
+  Json r = Ok();
+  r["entries"] = std::move(entries);
+  return r;
 }
 
 }  // namespace qf

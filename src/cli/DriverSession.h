@@ -26,6 +26,7 @@ struct Driver::Session : RecordingPlatform {
   Session(std::int64_t now, int language, int width, int height) : clock(now, kDriverFramesPerSecond) {
     device.SetSystemLanguage(language);
     device.SetScreenSize(width, height);
+    games.now = [this] { return clock.LocalNowTicks(); };
   }
   MemoryPreferenceStore prefs;
   ManualClock clock;

@@ -90,7 +90,12 @@ Result<GameConfig> GameConfig::Parse(std::string_view text) {
   SectionReader tasks(root, "tasks");
   tasks.Count("taskNum", config.tasks.taskNum);
 
-  for (const SectionReader* section : {&inv, &settings, &sound, &attribution, &tasks})
+  SectionReader boards(root, "leaderboard");
+  boards.Text("classic", config.leaderboard.classic);
+  boards.Text("rush", config.leaderboard.rush);
+  boards.Text("move", config.leaderboard.move);
+
+  for (const SectionReader* section : {&inv, &settings, &sound, &attribution, &tasks, &boards})
     if (!section->error().empty()) return Result<GameConfig>::Fail(section->error());
 
   const auto board = root.find("board");

@@ -43,11 +43,20 @@ struct GameConfig {
     bool operator==(const TasksConfig&) const = default;
   };
 
+  // The game service's three boards, by mode (Classic, Rush, Move).
+  struct LeaderboardConfig {
+    std::string classic = "QFLB_CLASSIC_00001";
+    std::string rush = "QFLB_RUSH_00000002";
+    std::string move = "QFLB_MOVE_00000003";
+    bool operator==(const LeaderboardConfig&) const = default;
+  };
+
   InventoryConfig inventory;
   SettingsConfig settings;
   SoundConfig sound;
   AttributionConfig attribution;
   TasksConfig tasks;
+  LeaderboardConfig leaderboard;
   // The board's own values, read by the board code itself; an object.
   Json board = Json::object();
 

@@ -46,20 +46,24 @@ void Inventory::LoadData() {
   isOpenedLeaderBoard = prefs_.GetBool("isOpenedLeaderBoard", false);
 }
 
+// One batch: a player's balance and counts are saved together or not at all, and a save that
+// changes two fields costs one disk flush instead of thirteen.
 void Inventory::SaveData() {
-  prefs_.SetInt("bestScore", bestScore);
-  prefs_.SetInt("bestScoreR", bestScoreR);
-  prefs_.SetInt("bestScoreM", bestScoreM);
-  prefs_.SetInt("highestLevel", highestLevel);
-  prefs_.SetInt("highestLevelR", highestLevelR);
-  prefs_.SetInt("highestLevelM", highestLevelM);
-  prefs_.SetInt("coins", coins);
-  prefs_.SetInt("diamond", diamond);
-  prefs_.SetInt("flash", flash);
-  prefs_.SetInt("sameColor", sameColor);
-  prefs_.SetInt("hammer", hammer);
-  prefs_.SetInt("classicModeTimes", classicModeTimes);
-  prefs_.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
+  PreferenceBatch batch;
+  batch.SetInt("bestScore", bestScore);
+  batch.SetInt("bestScoreR", bestScoreR);
+  batch.SetInt("bestScoreM", bestScoreM);
+  batch.SetInt("highestLevel", highestLevel);
+  batch.SetInt("highestLevelR", highestLevelR);
+  batch.SetInt("highestLevelM", highestLevelM);
+  batch.SetInt("coins", coins);
+  batch.SetInt("diamond", diamond);
+  batch.SetInt("flash", flash);
+  batch.SetInt("sameColor", sameColor);
+  batch.SetInt("hammer", hammer);
+  batch.SetInt("classicModeTimes", classicModeTimes);
+  batch.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
+  prefs_.Write(batch);
 }
 
 void Inventory::UpdateBestScore(int currentScore) {
@@ -78,6 +82,8 @@ void Inventory::UpdateBestScore(int currentScore) {
   };
   for (const ModeRecord& r : kRecords) {
     if (r.mode != settings_.mode) continue;
+    // Every round's score goes to its mode's board too, so the local board means something.
+    Submit(currentScore, LeaderBoardId(static_cast<int>(r.mode)));
     ReportToTasks(r.scoreReached, currentScore);
     if (this->*r.best < currentScore) {
       this->*r.best = currentScore;
@@ -118,10 +124,27 @@ void Inventory::BuyPack(int& count, int price, TaskType taskType) {
 }
 
 void Inventory::UpgrateLeaderBoard() {
-  // Nothing to submit to: the leaderboard service (the platform's game-services sign-in and
-  // score submission with its three board ids) is not part of the game yet. Once it is, this
-  // submits bestScore, bestScoreR and bestScoreM to the Classic, Rush and Move boards in that
-  // order, each completion logging "Score Reported........!".
+  Submit(bestScore, boards_.classic);
+  Submit(bestScoreR, boards_.rush);
+  Submit(bestScoreM, boards_.move);
+}
+
+void Inventory::Submit(int score, const std::string& boardId) {
+  if (!games_) return;
+  Log* log = log_;
+  // Whatever the outcome: a failed submission is not retried.
+  games_->ReportScore(score, boardId, [log](bool) {
+    if (log) log->Info("Score Reported........!");
+  });
+}
+
+std::string Inventory::LeaderBoardId(int mode) const {
+  switch (mode) {
+    case 0: return boards_.classic;
+    case 1: return boards_.rush;
+    case 2: return boards_.move;
+    default: return {};
+  }
 }
 
 void Inventory::ReportToTasks(TaskType taskType, int value) {

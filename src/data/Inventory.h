@@ -7,6 +7,8 @@
 #include "data/GameConfig.h"
 #include "data/Settings.h"
 #include "data/TaskReporter.h"
+#include "engine/Log.h"
+#include "platform/GameService.h"
 #include "platform/PreferenceStore.h"
 
 namespace qf {
@@ -60,6 +62,14 @@ class Inventory {
   // The task service that receives the progress reports; it lives above the registry, so it
   // attaches itself when it starts (null detaches).
   void SetTaskManager(TaskReporter* taskManager) { _taskManager = taskManager; }
+  // The game service the scores go to, its three board ids and the log of its completions.
+  void SetGameService(GameService* games, const GameConfig::LeaderboardConfig& boards, Log* log) {
+    games_ = games;
+    boards_ = boards;
+    log_ = log;
+  }
+  // The board id of a mode; empty for a value outside the three.
+  std::string LeaderBoardId(int mode) const;
 
  private:
   void BuyPack(int& count, int price, TaskType taskType);
@@ -68,6 +78,11 @@ class Inventory {
   PreferenceStore& prefs_;
   const Settings& settings_;
   TaskReporter* _taskManager = nullptr;
+  GameService* games_ = nullptr;
+  GameConfig::LeaderboardConfig boards_;
+  Log* log_ = nullptr;
+
+  void Submit(int score, const std::string& boardId);
 };
 
 }  // namespace qf

@@ -10,7 +10,9 @@ MasterManager::MasterManager(PreferenceStore& prefs, Log& log, Platform& platfor
       textRepo(std::make_unique<qf::TextRepo>(*settings, log, ContentPath("language-config.csv"))),
       mySoundManager(std::make_unique<qf::MySoundManager>(platform.sound, config.sound.databaseName)),
       vibrationManager(std::make_unique<qf::VibrationManager>(platform.haptics, *settings)),
-      appsflyerManager(std::make_unique<qf::AppsflyerManager>(platform.attribution, config.attribution.devKey, log)) {}
+      appsflyerManager(std::make_unique<qf::AppsflyerManager>(platform.attribution, config.attribution.devKey, log)) {
+  inventory->SetGameService(&platform.games, config.leaderboard, &log);
+}
 
 namespace {
 

@@ -46,13 +46,17 @@ void Settings::ApplySettings() {
   }
 }
 
+// One batch, so the switches are saved together; on an ordinary start nothing has changed and
+// the store writes nothing at all.
 void Settings::UpdateSettings() {
-  prefs_.SetBool(kTurnOnBgm, turnOnBgm);
-  prefs_.SetBool(kTurnOnSoundEffects, turnOnSoundEffects);
-  prefs_.SetBool(kTurnOnVibration, turnOnVibration);
-  prefs_.SetBool(kIsRushUnlocked, isRushUnlocked);
-  prefs_.SetBool(kIsMoveUnlocked, isMoveUnlocked);
-  prefs_.SetInt(kLanguage, language);
+  PreferenceBatch batch;
+  batch.SetBool(kTurnOnBgm, turnOnBgm);
+  batch.SetBool(kTurnOnSoundEffects, turnOnSoundEffects);
+  batch.SetBool(kTurnOnVibration, turnOnVibration);
+  batch.SetBool(kIsRushUnlocked, isRushUnlocked);
+  batch.SetBool(kIsMoveUnlocked, isMoveUnlocked);
+  batch.SetInt(kLanguage, language);
+  prefs_.Write(batch);
 }
 
 void Settings::MuteBgm() {

@@ -7,21 +7,33 @@ namespace qf {
 void Animator::AddState(const std::string& state, const std::string& clip) {
   clips_[state] = clip;
   if (state_.empty()) state_ = state;
+  NoteState();
 }
 
 void Animator::AddTimedState(const std::string& state, const std::string& clip, double seconds,
                              const std::string& next) {
   AddState(state, clip);
   timed_[state] = Timed{seconds, next};
+  NoteState();
 }
+
+void Animator::SetDefaultState(const std::string& state) {
+  state_ = state;
+  NoteState();
+}
+
+void Animator::NoteState() { inTimedState_ = timed_.count(state_) != 0; }
 
 void Animator::Go(const std::string& to) {
   if (!clips_.count(to)) return;
   state_ = to;
   stateTime_ = 0;
+  NoteState();
 }
 
 void Animator::Update() {
+  // Most animators rest in a state that never ends by itself; they cost no lookup per frame.
+  if (!inTimedState_) return;
   auto it = timed_.find(state_);
   if (it == timed_.end()) return;
   stateTime_ += engine().deltaTime();

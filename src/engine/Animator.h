@@ -23,7 +23,7 @@ class Animator : public ComponentT<Animator> {
   // A state that plays its clip once and then moves on by itself.
   void AddTimedState(const std::string& state, const std::string& clip, double seconds, const std::string& next);
   void AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
-  void SetDefaultState(const std::string& state) { state_ = state; }
+  void SetDefaultState(const std::string& state);
 
   void SetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
@@ -38,6 +38,7 @@ class Animator : public ComponentT<Animator> {
 
  private:
   void Go(const std::string& to);
+  void NoteState();
 
  protected:
   void Update() override;
@@ -54,6 +55,7 @@ class Animator : public ComponentT<Animator> {
   std::map<std::string, bool> bools_;
   std::map<std::string, int> ints_;
   std::string state_;
+  bool inTimedState_ = false;  // state_ is one of timed_
   std::vector<std::string> triggerLog_;
 };
 

@@ -51,8 +51,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
+  // The engine's own versions only note that the component has no such hook, so the frame's
+  // passes leave it out from then on instead of calling an empty function every frame.
+  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+  virtual void Update() { hasUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // The pointer was pressed on this object's collider / released after such a press.
@@ -69,6 +71,9 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not
+  // Until a call shows otherwise, a component is taken to have these hooks.
+  bool hasFixedUpdate_ = true;
+  bool hasUpdate_ = true;
 };
 
 // Gives a component its clone by copy: fields set on a template carry over to every copy.

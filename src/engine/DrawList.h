@@ -38,6 +38,7 @@ struct DrawCmd {
   int align = 1;  // 0 left, 1 centre, 2 right
   bool bold = false;
   Symbol symbol = Symbol::None;
+  friend bool operator==(const DrawCmd&, const DrawCmd&) = default;
 };
 
 class DrawList {
@@ -45,6 +46,9 @@ class DrawList {
   void Clear() { cmds_.clear(); }
   const std::vector<DrawCmd>& commands() const { return cmds_; }
   std::size_t size() const { return cmds_.size(); }
+  // Same commands in the same order: the front ends skip painting a frame equal to the last.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
+  void Swap(DrawList& other) { cmds_.swap(other.cmds_); }
 
   DrawCmd& Add(DrawCmd c) {
     cmds_.push_back(std::move(c));

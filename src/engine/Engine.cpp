@@ -18,15 +18,43 @@ Engine::~Engine() {
 
 Scene& Engine::LoadScene(std::string name) {
   if (scene_) {
-    std::vector<Component*> all;
-    scene_->CollectComponents(all);
-    for (Component* c : all) scheduler_.ForgetOwner(c->id());
+    for (Component* c : AllComponents()) scheduler_.ForgetOwner(c->id());
     tweens_.Clear();
     doomed_.clear();
     scene_.reset();
   }
   scene_ = std::make_unique<Scene>(*this, std::move(name));
+  HierarchyChanged();
   return *scene_;
+}
+
+const std::vector<Component*>& Engine::AllComponents() const {
+  if (componentsStale_) {
+    components_.clear();
+    if (scene_) scene_->CollectComponents(components_);
+    componentsStale_ = false;
+    ofKind_.clear();
+  }
+  return components_;
+}
+
+bool Engine::IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const {
+  const std::type_info* type = &typeid(c);
+  const auto a = reinterpret_cast<std::uintptr_t>(type), b = reinterpret_cast<std::uintptr_t>(&wanted);
+  KindSlot& slot = kinds_[((a >> 4) ^ (b >> 3) ^ (b >> 11)) % kinds_.size()];
+  if (slot.type != type || slot.wanted != &wanted) slot = KindSlot{type, &wanted, test(c)};
+  return slot.is;
+}
+
+const std::vector<Component*>& Engine::ComponentsOfKind(const std::type_info& wanted,
+                                                       bool (*test)(const Component&)) const {
+  const std::vector<Component*>& all = AllComponents();
+  auto it = ofKind_.find(&wanted);
+  if (it != ofKind_.end()) return it->second;
+  std::vector<Component*> kind;
+  for (Component* c : all)
+    if (&typeid(*c) == &wanted || IsKindOf(*c, wanted, test)) kind.push_back(c);
+  return ofKind_.emplace(&wanted, std::move(kind)).first->second;
 }
 
 std::uint64_t Engine::RegisterObject(GameObject* obj) {
@@ -91,7 +119,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent, 
     parent->Adopt(std::move(holder));
     if (worldPositionStays) raw->SetPosition(original.position());
   } else {
-    scene_->roots_.push_back(std::move(holder));
+    scene_->AddRoot(std::move(holder));
   }
   raw->RefreshLive();
   return raw;
@@ -145,10 +173,8 @@ void Engine::RunStarts() {
   if (!startsPending_) return;
   startsPending_ = false;
   for (int pass = 0; pass < 16; ++pass) {
-    scratch_.clear();
-    scene_->CollectComponents(scratch_);
     std::vector<Component*> pending;
-    for (Component* c : scratch_)
+    for (Component* c : AllComponents())
       if (c->live_ && !c->started_) pending.push_back(c);
     if (pending.empty()) return;
     startsPending_ = false;
@@ -180,9 +206,20 @@ void CallFixedUpdate(Component& c) { ComponentAccess::FixedUpdate(c); }
 void CallUpdate(Component& c) { ComponentAccess::Update(c); }
 }  // namespace
 
-void Engine::RunPass(const std::vector<Component*>& components, void (*call)(Component&)) {
+void Engine::RunPass(const std::vector<Component*>& components, bool Component::*has, void (*call)(Component&)) {
   for (Component* c : components)
-    if (c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
+    if (c->*has && c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
+}
+
+void Engine::RefreshPasses() {
+  if (!passesStale_) return;
+  fixedPass_.clear();
+  updatePass_.clear();
+  for (Component* c : AllComponents()) {
+    if (c->hasFixedUpdate_) fixedPass_.push_back(c);
+    if (c->hasUpdate_) updatePass_.push_back(c);
+  }
+  passesStale_ = false;
 }
 
 void Engine::RunFrame() {
@@ -193,17 +230,15 @@ void Engine::RunFrame() {
     input_.Process();
     for (auto& hook : inputPhase_) hook();
     RunStarts();
-    // One walk of the scene serves every pass of the frame: what the passes create has not
-    // started and would be skipped anyway, and nothing is destroyed before the frame ends.
-    scratch_.clear();
-    scene_->CollectComponents(scratch_);
-    const std::vector<Component*> components = scratch_;
+    // The pass lists stand for the whole frame: what the passes create has not started and
+    // would be skipped anyway, and nothing is destroyed before the frame ends.
+    RefreshPasses();
     fixedAccumulator_ += clock_->FrameDuration();
     while (fixedAccumulator_ >= kFixedStep) {
       fixedAccumulator_ -= kFixedStep;
-      RunPass(components, &CallFixedUpdate);
+      RunPass(fixedPass_, &Component::hasFixedUpdate_, &CallFixedUpdate);
     }
-    RunPass(components, &CallUpdate);
+    RunPass(updatePass_, &Component::hasUpdate_, &CallUpdate);
   }
   scheduler_.Process();
   tweens_.Step(clock_->Now());

@@ -12,11 +12,14 @@
 //   8. end of frame: objects whose destruction was requested are destroyed
 // Nothing reads a clock but through Clock, so two runs fed the same inputs from the same start
 // time are identical frame for frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -69,14 +72,25 @@ class Engine {
   bool IsAlive(std::uint64_t objectId) const { return objects_.count(objectId) != 0; }
   GameObject* FindById(std::uint64_t objectId) const;
 
+  // In hierarchy order, as Scene's searches give them, but from lists the engine keeps per
+  // looked-up type and rebuilds only after the hierarchy has changed.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    return scene_ ? scene_->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+    std::vector<T*> out;
+    for (Component* c : ComponentsOfKind(typeid(T), &GameObject::CastsTo<T>))
+      if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(c->gameObject().As<T>(c));
+    return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    return scene_ ? scene_->FindObjectOfType<T>(includeInactive) : nullptr;
+    for (Component* c : ComponentsOfKind(typeid(T), &GameObject::CastsTo<T>))
+      if (includeInactive || c->gameObject().activeInHierarchy()) return c->gameObject().As<T>(c);
+    return nullptr;
   }
+  // Every component of the scene in hierarchy order; valid until the hierarchy next changes.
+  const std::vector<Component*>& AllComponents() const;
+  // Those of them that are a kind of `wanted` (`test` tells, for a class not seen before).
+  const std::vector<Component*>& ComponentsOfKind(const std::type_info& wanted, bool (*test)(const Component&)) const;
 
   // The device's screen in pixels; the front end sets it, layout code reads it.
   void SetScreenSize(int width, int height) {
@@ -98,10 +112,17 @@ class Engine {
   void UnregisterObject(std::uint64_t id);
   std::uint64_t NextComponentId() { return nextId_++; }
   void RefreshComponent(Component& c);
+  // An object or component was added, removed or moved: the flat lists are rebuilt when next used.
+  void HierarchyChanged() {
+    componentsStale_ = true;
+    passesStale_ = true;
+  }
+  bool IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const;
 
  private:
   void RunStarts();
-  void RunPass(const std::vector<Component*>& components, void (*call)(Component&));
+  void RunPass(const std::vector<Component*>& components, bool Component::*has, void (*call)(Component&));
+  void RefreshPasses();
   void FlushDestroyed();
   void DestroyNow(GameObject& obj);
   void CopyInto(const GameObject& from, GameObject& to);
@@ -116,7 +137,23 @@ class Engine {
   std::vector<std::uint64_t> doomed_;
   std::vector<std::function<void()>> inputPhase_;
   std::function<void()> pendingSceneLoad_;
-  std::vector<Component*> scratch_;
+  // The scene's components in hierarchy order, and of them those whose FixedUpdate / Update may
+  // do something. The pass lists are rebuilt only between frames, so a pass never walks a list
+  // that changes under it.
+  mutable std::vector<Component*> components_;
+  mutable bool componentsStale_ = true;
+  std::vector<Component*> fixedPass_;
+  std::vector<Component*> updatePass_;
+  bool passesStale_ = true;
+  // Whether a component class is a kind of a looked-up type, remembered in a small table
+  // indexed by the two type addresses; a collision only means asking the language again.
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    const std::type_info* wanted = nullptr;
+    bool is = false;
+  };
+  mutable std::array<KindSlot, 512> kinds_{};
+  mutable std::unordered_map<const std::type_info*, std::vector<Component*>> ofKind_;
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   Ticks fixedAccumulator_ = 0;

@@ -104,10 +104,12 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
+  engine_->HierarchyChanged();
   return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
+  engine_->HierarchyChanged();
   child->parent_ = this;
   if (index < 0 || index >= childCount())
     children_.push_back(std::move(child));
@@ -124,7 +126,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent)
     newParent->Adopt(std::move(self));
   else
-    scene_->roots_.push_back(std::move(self));
+    scene_->AddRoot(std::move(self));
   if (worldPositionStays) SetPosition(world);
   if (wasActive != activeInHierarchy()) RefreshLive();
 }
@@ -136,7 +138,7 @@ void GameObject::SetAsLastSibling() {
   if (p)
     p->Adopt(std::move(self));
   else
-    scene_->roots_.push_back(std::move(self));
+    scene_->AddRoot(std::move(self));
 }
 
 GameObject* GameObject::CreateChild(std::string name) {
@@ -146,10 +148,15 @@ GameObject* GameObject::CreateChild(std::string name) {
   return raw;
 }
 
+bool GameObject::IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const {
+  return engine_->IsKindOf(c, wanted, test);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->id_ = engine_->NextComponentId();
   components_.push_back(std::move(c));
+  engine_->HierarchyChanged();
   if (!isTemplate()) engine_->RefreshComponent(*components_.back());
 }
 

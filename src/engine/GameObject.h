@@ -4,6 +4,8 @@
 // pointers, which stay valid until the end of the frame in which the object is destroyed.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,10 +74,26 @@ class GameObject {
     Attach(std::move(c));
     return ref;
   }
+  // The component as a T, or null. A component's class is matched against T once per engine
+  // and the answer kept, so lookups do not repeat the language's cast, which compares type
+  // names character by character on every miss.
+  template <class T>
+  T* As(Component* c) const {
+    if (&typeid(*c) != &typeid(T) && !IsKindOf(*c, typeid(T), &CastsTo<T>)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      return static_cast<T*>(c);
+    } else {
+      return dynamic_cast<T*>(c);  // an interface beside Component: a cross cast
+    }
+  }
+  template <class T>
+  static bool CastsTo(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -90,7 +108,7 @@ class GameObject {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(c.get())) out.push_back(t);
     for (const auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -100,6 +118,7 @@ class GameObject {
   friend class Engine;
   friend class Scene;
 
+  bool IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const;
   void Attach(std::unique_ptr<Component> c);
   std::unique_ptr<GameObject> Detach();  // from the parent or scene root
   void Adopt(std::unique_ptr<GameObject> child, int index = -1);

@@ -1,5 +1,8 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -9,11 +12,23 @@ namespace qf {
 // Defined beside the engine's other calls into component hooks.
 void DispatchPointer(GameObject& target, bool down);
 
+namespace {
+double SaneCoordinate(double v) {
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -kPointerWorldLimit, kPointerWorldLimit);
+}
+}  // namespace
+
+Vec2 SaneWorldPoint(double x, double y) {
+  return {static_cast<float>(SaneCoordinate(x)), static_cast<float>(SaneCoordinate(y))};
+}
+
 Camera* Input::MainCamera() const { return engine_->FindObjectOfType<Camera>(); }
 
 Vec2 Input::PointerWorld() const {
   const Camera* cam = MainCamera();
-  return cam ? cam->ScreenToWorld(position_) : position_;
+  const Vec2 world = cam ? cam->ScreenToWorld(position_) : position_;
+  return SaneWorldPoint(world.x, world.y);
 }
 
 void Input::Process() {

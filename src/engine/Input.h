@@ -16,6 +16,12 @@ class Camera;
 
 enum class PointerPhase { Down, Move, Up };
 
+// Far beyond any screen, yet small enough that sums and roundings of it stay exact and in
+// range for every type the game converts a position to. A pointer point is kept within it.
+inline constexpr double kPointerWorldLimit = 1.0e6;
+// A world point brought into that range: each coordinate clamped, NaN taken as 0.
+Vec2 SaneWorldPoint(double x, double y);
+
 struct PointerEvent {
   PointerPhase phase = PointerPhase::Move;
   Vec2 screen{};  // pixels from the top-left, y down
@@ -33,7 +39,8 @@ class Input {
   bool GetMouseButton() const { return held_; }
   bool GetMouseButtonUp() const { return upThisFrame_; }
   Vec2 mousePosition() const { return position_; }
-  // The pointer's world point through the main camera (the scene's first Camera).
+  // The pointer's world point through the main camera (the scene's first Camera), within
+  // kPointerWorldLimit of the origin whatever the screen position.
   Vec2 PointerWorld() const;
   Camera* MainCamera() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace qf {
 
@@ -23,8 +24,17 @@ struct Color {
 
 // The board turns every position into a cell number this way: nearest integer, exact halves
 // to the even neighbour (2.5 -> 2, 3.5 -> 4). std::nearbyint honours the default FE_TONEAREST.
-inline int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+// A value no int can hold saturates at the nearer end, and NaN is 0: converting such a value
+// straight to int is undefined, and a pointer far off the screen must not land a block anywhere.
+inline int RoundHalfEven(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);
+  // Both bounds are exact in a double: -2^31 fits an int, 2^31 is the first value above INT_MAX.
+  if (r >= 2147483648.0) return std::numeric_limits<int>::max();
+  if (r < -2147483648.0) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}
+inline int RoundHalfEven(float v) { return RoundHalfEven(static_cast<double>(v)); }
 
 // At t = 1 the end value is returned exactly, so a finished tween leaves no float residue.
 inline float Lerp(float a, float b, float t) { return t >= 1.f ? b : a + (b - a) * t; }

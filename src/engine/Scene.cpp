@@ -8,6 +8,7 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 
 Scene::~Scene() {
   // Children go before parents and components see no lifecycle calls: the whole scene ends.
+  engine_->HierarchyChanged();
   roots_.clear();
   templates_.clear();
 }
@@ -18,9 +19,14 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   if (parent && parent->scene() == this) {
     parent->Adopt(std::move(obj));
   } else {
-    roots_.push_back(std::move(obj));
+    AddRoot(std::move(obj));
   }
   return raw;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> obj) {
+  engine_->HierarchyChanged();
+  roots_.push_back(std::move(obj));
 }
 
 GameObject* Scene::CreateTemplate(std::string name) {

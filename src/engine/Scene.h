@@ -51,6 +51,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Engine;
+  void AddRoot(std::unique_ptr<GameObject> obj);
   Engine* engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;

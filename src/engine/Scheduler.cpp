@@ -123,7 +123,8 @@ void Scheduler::Process() {
   // Entries are kept in scheduling order (seq grows with every push), so the due ones are
   // visited in that order. Callbacks may push new entries, which can move the vector: work on
   // sequence numbers, not references.
-  std::vector<std::uint64_t> due;
+  std::vector<std::uint64_t>& due = due_;
+  due.clear();
   for (const auto& e : entries_)
     if (!e.cancelled && e.frameScheduled < frame_ && e.due <= now_) due.push_back(e.seq);
 
@@ -143,8 +144,13 @@ void Scheduler::Process() {
       fn();
     } else {
       it->due += it->period;
-      auto fn = it->fn;  // the callback may cancel its own entry; keep the target alive
+      // Moved out for the call, so a callback that cancels its own entry stays alive while it
+      // runs, and moved back unless it was cancelled; copying it would allocate every period.
+      auto fn = std::move(it->fn);
       fn();
+      auto back = std::lower_bound(entries_.begin(), entries_.end(), seq,
+                                   [](const Entry& e, std::uint64_t s) { return e.seq < s; });
+      if (back != entries_.end() && back->seq == seq && !back->cancelled) back->fn = std::move(fn);
     }
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),

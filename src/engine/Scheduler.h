@@ -78,6 +78,7 @@ class Scheduler {
   Ticks now_ = 0;
   std::uint64_t frame_ = 0;
   bool processing_ = false;
+  std::vector<std::uint64_t> due_;  // reused by Process, which never runs inside itself
   // A routine that stops itself (or its owner) while running is destroyed once it suspends.
   Routine::Handle running_{};
   bool destroyRunning_ = false;

@@ -4,11 +4,14 @@
 // of outgoing links. Each is a
 // small interface so the desktop, the browser and the headless driver can supply their own; the
 // recording versions below are what tests and the headless driver use.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/GameService.h"
 
 namespace qf {
 
@@ -79,12 +82,23 @@ class UrlOpener {
   virtual void OpenUrl(const std::string& url) = 0;
 };
 
+// The analytics SDK, which the game only starts: a dependency check that completes later with
+// a status (0: available), then the start of its default application.
+class AnalyticsSdk {
+ public:
+  virtual ~AnalyticsSdk() = default;
+  virtual void CheckDependencies(std::function<void(int status)> done) = 0;
+  virtual void StartDefaultApp() = 0;
+};
+
 struct Platform {
   DeviceInfo& device;
   SoundSink& sound;
   Haptics& haptics;
   AttributionSink& attribution;
   UrlOpener& urls;
+  GameService& games;
+  AnalyticsSdk& analytics;
 };
 
 // ---- Headless versions -------------------------------------------------------------------
@@ -176,6 +190,17 @@ class RecordingAttribution final : public AttributionSink {
   std::vector<Event> events_;
 };
 
+// Answers the dependency check at once with the status it is given.
+class RecordingAnalytics final : public AnalyticsSdk {
+ public:
+  int status = 0;
+  int starts = 0;
+  void CheckDependencies(std::function<void(int)> done) override {
+    if (done) done(status);
+  }
+  void StartDefaultApp() override { ++starts; }
+};
+
 class RecordingUrlOpener final : public UrlOpener {
  public:
   void OpenUrl(const std::string& url) override { opened_.push_back(url); }
@@ -198,7 +223,10 @@ struct RecordingPlatform {
   RecordingHaptics haptics;
   RecordingAttribution attribution;
   RecordingUrlOpener urls;
-  Platform platform{device, sound, haptics, attribution, urls};
+  MemoryLeaderboardStore leaderboards;
+  LocalGameService games{leaderboards};
+  RecordingAnalytics analytics;
+  Platform platform{device, sound, haptics, attribution, urls, games, analytics};
 };
 
 }  // namespace qf

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,26 +13,49 @@
 
 namespace qf {
 
+// One stored value: an int or a string under a key.
+struct PreferenceEntry {
+  std::string key;
+  bool isInt;
+  int intValue;
+  std::string stringValue;
+};
+
+// Changes that belong together (a player's whole inventory, all the settings switches): a store
+// writes them as one, so a failure or a crash half-way never leaves some of them saved and some
+// not. A key set twice keeps the later value.
+class PreferenceBatch {
+ public:
+  void SetInt(std::string key, int value) { changes_.push_back(PreferenceEntry{std::move(key), true, value, {}}); }
+  void SetBool(std::string key, bool value) { SetInt(std::move(key), value ? 1 : 0); }
+  void SetString(std::string key, std::string value) {
+    changes_.push_back(PreferenceEntry{std::move(key), false, 0, std::move(value)});
+  }
+  const std::vector<PreferenceEntry>& changes() const { return changes_; }
+  bool empty() const { return changes_.empty(); }
+
+ private:
+  std::vector<PreferenceEntry> changes_;
+};
+
 // Key-value store of integers and strings. A key holds one kind at a time (setting an int under a
-// key that held a string replaces it). Every Set* is durable when it returns.
+// key that held a string replaces it). Every Set* and Write is durable when it returns; setting
+// the value a key already holds writes nothing.
 class PreferenceStore {
  public:
+  using Entry = PreferenceEntry;
   virtual ~PreferenceStore() = default;
   virtual bool HasKey(const std::string& key) const = 0;
   // A string value or an absent key reads as the default.
   virtual int GetInt(const std::string& key, int defaultValue) const = 0;
   // An int value or an absent key reads as the default.
   virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
-  virtual void SetInt(const std::string& key, int value) = 0;
-  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  // Every change of the batch or, if the store cannot save them, none of them.
+  virtual void Write(const PreferenceBatch& batch) = 0;
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, const std::string& value);
   virtual void DeleteKey(const std::string& key) = 0;
   // Whole store in key order; used by the headless driver's "prefs" command.
-  struct Entry {
-    std::string key;
-    bool isInt;
-    int intValue;
-    std::string stringValue;
-  };
   virtual std::vector<Entry> All() const = 0;
   // bools: stored as 1 / 0; any non-zero reads as true.
   bool GetBool(const std::string& key, bool defaultValue) const { return GetInt(key, defaultValue ? 1 : 0) != 0; }
@@ -44,10 +68,14 @@ class MemoryPreferenceStore final : public PreferenceStore {
   bool HasKey(const std::string& key) const override;
   int GetInt(const std::string& key, int defaultValue) const override;
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
-  void SetInt(const std::string& key, int value) override;
-  void SetString(const std::string& key, const std::string& value) override;
+  void Write(const PreferenceBatch& batch) override;
   void DeleteKey(const std::string& key) override;
   std::vector<Entry> All() const override;
+
+  // True when the key already holds exactly this kind and value.
+  bool Holds(const Entry& entry) const;
+  const Entry* Find(const std::string& key) const;
+  void Apply(const Entry& entry);
 
  private:
   // std::string orders by unsigned bytes, so UTF-8 keys come out in code point order,
@@ -57,12 +85,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
 
 class SqlitePreferenceFile;
 
-// One SQLite file, owned by this process. Reads come from a copy loaded on open; every Set
-// and DeleteKey is its own committed transaction with a full sync before it returns.
+// One SQLite file, owned by this process. Reads come from a copy loaded on open; every Write
+// (a Set is a Write of one change) and DeleteKey that changes something is one committed
+// transaction with a full sync before it returns; one that changes nothing touches no file.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens (creating if needed) the store at `path`, creating its folder if missing. A file that
-  // cannot be opened, is not a database, fails `PRAGMA quick_check` or has a wrong schema is
+  // cannot be opened, is not a database, fails `PRAGMA integrity_check` or has a wrong schema is
   // moved aside to "<path>.damaged-YYYYMMDD-HHMMSS" (-1, -2 ... if taken), one error line goes
   // to `log`, and a fresh store is created at `path`. If even that fails, the store keeps its
   // values in memory (one more error line) so the game always starts. A file locked by another
@@ -78,10 +107,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool HasKey(const std::string& key) const override;
   int GetInt(const std::string& key, int defaultValue) const override;
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
-  // A failed write (disk full, I/O error) logs one error line naming the key, never the value;
-  // the new value stays readable for the rest of the session.
-  void SetInt(const std::string& key, int value) override;
-  void SetString(const std::string& key, const std::string& value) override;
+  // A failed write (disk full, I/O error) logs one error line naming the keys, never the
+  // values, and leaves the file as it was before the whole batch; the new values stay readable
+  // for the rest of the session.
+  void Write(const PreferenceBatch& batch) override;
   void DeleteKey(const std::string& key) override;
   std::vector<Entry> All() const override;
 
@@ -90,14 +119,19 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
  private:
   SqlitePreferenceStore(Log& log, std::unique_ptr<SqlitePreferenceFile> db, MemoryPreferenceStore values);
-  void ReportWriteFailure(const std::string& key, const std::string& reason);
+  void ReportWriteFailure(const std::vector<Entry>& changes, const std::string& reason);
+  void RetryUnsaved();
 
   Log& log_;
   std::unique_ptr<SqlitePreferenceFile> db_;
   MemoryPreferenceStore values_;
+  // Keys whose last save failed: the file holds an older value (or none) than memory does.
+  std::set<std::string> unsaved_;
 };
 
 // The folder for the desktop: $XDG_DATA_HOME or ~/.local/share, + "/Quillfall"; created if missing.
+// Only absolute folders count: a relative XDG_DATA_HOME or HOME is passed over, and without a
+// usable HOME the account's home directory from the password database is used.
 // (The desktop front end may pass SDL's pref path instead; this is the fallback.) A folder that
 // cannot be created is still returned: SqlitePreferenceStore::Open reports it and runs in memory.
 std::string DefaultPreferencePath();

@@ -14,12 +14,37 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
   return it != entries_.end() && !it->second.isInt ? it->second.stringValue : defaultValue;
 }
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
-  entries_.insert_or_assign(key, Entry{key, true, value, std::string()});
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  PreferenceBatch batch;
+  batch.SetInt(key, value);
+  Write(batch);
 }
 
-void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
-  entries_.insert_or_assign(key, Entry{key, false, 0, value});
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  PreferenceBatch batch;
+  batch.SetString(key, value);
+  Write(batch);
+}
+
+bool MemoryPreferenceStore::Holds(const Entry& entry) const {
+  auto it = entries_.find(entry.key);
+  if (it == entries_.end() || it->second.isInt != entry.isInt) return false;
+  return entry.isInt ? it->second.intValue == entry.intValue : it->second.stringValue == entry.stringValue;
+}
+
+const PreferenceStore::Entry* MemoryPreferenceStore::Find(const std::string& key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+void MemoryPreferenceStore::Apply(const Entry& entry) {
+  // The unused half is kept empty, so All() reads the same whichever way a value came in.
+  entries_.insert_or_assign(entry.key, entry.isInt ? Entry{entry.key, true, entry.intValue, std::string()}
+                                                   : Entry{entry.key, false, 0, entry.stringValue});
+}
+
+void MemoryPreferenceStore::Write(const PreferenceBatch& batch) {
+  for (const Entry& change : batch.changes()) Apply(change);
 }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) { entries_.erase(key); }

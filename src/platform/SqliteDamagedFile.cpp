@@ -1,9 +1,13 @@
 #include "platform/SqliteDamagedFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -35,13 +39,6 @@ CivilDate CivilFromDays(std::int64_t daysSinceYearOne) {
   return CivilDate{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-bool Taken(const std::filesystem::path& candidate) {
-  std::error_code ec;
-  const auto state = std::filesystem::symlink_status(candidate, ec);
-  // A name we cannot even inspect is not one to rename onto.
-  return ec ? ec != std::errc::no_such_file_or_directory : std::filesystem::exists(state);
-}
-
 }  // namespace
 
 std::string DamagedStamp(std::int64_t localTicks) {
@@ -53,30 +50,44 @@ std::string DamagedStamp(std::int64_t localTicks) {
                      secondOfDay / 60 % 60, secondOfDay % 60);
 }
 
+RenameResult RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return RenameResult::kDone;
+  if (errno == EEXIST) return RenameResult::kTaken;
+  // Only a file system (or kernel) without the flag goes on to the hard link below.
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return RenameResult::kFailed;
+#endif
+  // A hard link never replaces an existing name either; the old name then goes.
+  if (link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? RenameResult::kTaken : RenameResult::kFailed;
+  if (unlink(from.c_str()) != 0) {
+    const int saved = errno;
+    unlink(to.c_str());  // leave things as they were: the damaged file under its own name
+    errno = saved;
+    return RenameResult::kFailed;
+  }
+  return RenameResult::kDone;
+}
+
 MoveAsideResult MoveDamagedFileAside(const std::string& path, std::int64_t localTicks) {
   MoveAsideResult result;
   const std::string base = path + ".damaged-" + DamagedStamp(localTicks);
-  std::string target;
+  // Each name is tried by the rename itself, so a file that appears under a name between two
+  // looks is never overwritten: the rename refuses it and the next name is tried.
   for (int suffix = 0; suffix <= kMaxSuffix; ++suffix) {
-    std::string candidate = suffix == 0 ? base : fmt::format("{}-{}", base, suffix);
-    if (!Taken(candidate)) {
-      target = std::move(candidate);
-      break;
+    const std::string candidate = suffix == 0 ? base : fmt::format("{}-{}", base, suffix);
+    switch (RenameWithoutReplacing(path, candidate)) {
+      case RenameResult::kDone:
+        result.ok = true;
+        result.movedTo = candidate;
+        return result;
+      case RenameResult::kTaken:
+        continue;
+      case RenameResult::kFailed:
+        result.error = fmt::format("renaming to '{}' failed: {}", candidate, std::strerror(errno));
+        return result;
     }
   }
-  if (target.empty()) {
-    result.error = fmt::format("every name from '{}' to '{}-{}' is taken", base, base, kMaxSuffix);
-    return result;
-  }
-
-  std::error_code ec;
-  std::filesystem::rename(path, target, ec);
-  if (ec) {
-    result.error = fmt::format("renaming to '{}' failed: {}", target, ec.message());
-    return result;
-  }
-  result.ok = true;
-  result.movedTo = target;
+  result.error = fmt::format("every name from '{}' to '{}-{}' is taken", base, base, kMaxSuffix);
   return result;
 }
 

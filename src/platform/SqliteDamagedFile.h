@@ -16,6 +16,13 @@ struct MoveAsideResult {
   std::string error;    // on failure
 };
 
+enum class RenameResult { kDone, kTaken, kFailed };
+// Renames `from` to `to` only if nothing exists under `to`, in one step, so that no file can
+// slip in between a check and the rename and be overwritten. kTaken leaves both names as they
+// were; on kFailed errno says why. Where the file system cannot rename that way, a hard link
+// and an unlink do the same; where it has neither, the move fails rather than risk a file.
+RenameResult RenameWithoutReplacing(const std::string& from, const std::string& to);
+
 // Renames `path` to "<path>.damaged-<stamp>", or the first free "...-1", "...-2". Only the main
 // file moves: by the time a file is found damaged, SQLite has already dealt with its journal
 // (replayed a valid one, deleted one that was not).

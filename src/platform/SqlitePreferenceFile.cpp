@@ -101,7 +101,9 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   if (!db) return Failed(status);
 
   std::vector<std::string> rows;
-  status = db->Query("PRAGMA quick_check", rows);
+  // The full check, not quick_check: only it compares the key index with the table, and a
+  // damaged index makes an INSERT OR REPLACE delete whichever row the index wrongly points to.
+  status = db->Query("PRAGMA integrity_check", rows);
   if (!status.Ok()) return Failed(status);
   if (rows.size() != 1 || rows[0] != "ok") {
     return Damaged("integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));
@@ -111,7 +113,7 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   status = ReadLayout(*db, layout);
   if (!status.Ok()) return Failed(status);
   if (layout.empty()) {
-    status = db->Query("SELECT count(*) FROM sqlite_master", rows);
+    status = db->Query("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'leaderboard%'", rows);
     if (!status.Ok()) return Failed(status);
     if (rows.size() != 1 || rows[0] != "0") return Damaged("the database holds other tables, not preferences");
   } else if (layout != kExpectedLayout) {
@@ -144,24 +146,39 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   if (!status.Ok()) return Failed(status);
   status = file->db_->Prepare("DELETE FROM prefs WHERE key = ?1", file->erase_);
   if (!status.Ok()) return Failed(status);
+  // IMMEDIATE takes the write lock at once, so a batch never fails half-way for want of it.
+  status = file->db_->Prepare("BEGIN IMMEDIATE", file->begin_);
+  if (!status.Ok()) return Failed(status);
+  status = file->db_->Prepare("COMMIT", file->commit_);
+  if (!status.Ok()) return Failed(status);
   result.file = std::move(file);
   return result;
 }
 
-SqliteStatus SqlitePreferenceFile::WriteInt(const std::string& key, int value) {
-  int rc = upsert_.Bind(1, key);
-  if (rc == SQLITE_OK) rc = upsert_.Bind(2, kIntKind);
-  if (rc == SQLITE_OK) rc = upsert_.Bind(3, static_cast<std::int64_t>(value));
-  if (rc == SQLITE_OK) rc = upsert_.BindNull(4);
+SqliteStatus SqlitePreferenceFile::Upsert(const PreferenceEntry& row) {
+  int rc = upsert_.Bind(1, row.key);
+  if (rc == SQLITE_OK) rc = upsert_.Bind(2, row.isInt ? kIntKind : kStringKind);
+  if (row.isInt) {
+    if (rc == SQLITE_OK) rc = upsert_.Bind(3, static_cast<std::int64_t>(row.intValue));
+    if (rc == SQLITE_OK) rc = upsert_.BindNull(4);
+  } else {
+    if (rc == SQLITE_OK) rc = upsert_.BindNull(3);
+    if (rc == SQLITE_OK) rc = upsert_.Bind(4, row.stringValue);
+  }
   return Run(upsert_, rc);
 }
 
-SqliteStatus SqlitePreferenceFile::WriteString(const std::string& key, const std::string& value) {
-  int rc = upsert_.Bind(1, key);
-  if (rc == SQLITE_OK) rc = upsert_.Bind(2, kStringKind);
-  if (rc == SQLITE_OK) rc = upsert_.BindNull(3);
-  if (rc == SQLITE_OK) rc = upsert_.Bind(4, value);
-  return Run(upsert_, rc);
+SqliteStatus SqlitePreferenceFile::WriteAll(const std::vector<PreferenceEntry>& rows) {
+  // A single statement is a transaction of its own; more need one around them, which also
+  // makes the whole group cost one sync instead of one each.
+  if (rows.size() == 1) return Upsert(rows.front());
+  SqliteStatus status = Run(begin_, SQLITE_OK);
+  if (!status.Ok()) return status;
+  for (const PreferenceEntry& row : rows) {
+    status = Upsert(row);
+    if (!status.Ok()) return status;  // Run has rolled the transaction back
+  }
+  return Run(commit_, SQLITE_OK);
 }
 
 SqliteStatus SqlitePreferenceFile::Erase(const std::string& key) { return Run(erase_, erase_.Bind(1, key)); }
@@ -172,6 +189,7 @@ SqliteStatus SqlitePreferenceFile::Run(SqliteStatement& statement, int bindResul
   const int rc = bindResult == SQLITE_OK ? statement.Step() : bindResult;
   const SqliteStatus status = db_->StatusOf(rc == SQLITE_DONE ? SQLITE_OK : rc);
   statement.Reset();
+  // Whatever part of a batch went before is undone with it.
   if (!status.Ok()) db_->RollBackIfOpen();
   return status;
 }

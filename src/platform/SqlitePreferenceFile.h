@@ -1,8 +1,9 @@
 #pragma once
 // The file side of SqlitePreferenceStore: opening and checking one SQLite file, loading its
-// rows, and writing each change as its own fully synced transaction.
+// rows, and writing each group of changes as one fully synced transaction.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PreferenceStore.h"
 #include "platform/SqliteConnection.h"
@@ -31,18 +32,21 @@ class SqlitePreferenceFile {
   // first commit) gets the table.
   static OpenResult Open(const std::string& path);
 
-  SqliteStatus WriteInt(const std::string& key, int value);
-  SqliteStatus WriteString(const std::string& key, const std::string& value);
+  // All rows or, on any failure, none: the file keeps what it held before.
+  SqliteStatus WriteAll(const std::vector<PreferenceEntry>& rows);
   SqliteStatus Erase(const std::string& key);
 
  private:
   explicit SqlitePreferenceFile(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
+  SqliteStatus Upsert(const PreferenceEntry& row);
   SqliteStatus Run(SqliteStatement& statement, int bindResult);
 
   // Declared first so the statements are finalized before the connection closes.
   std::unique_ptr<SqliteConnection> db_;
   SqliteStatement upsert_;
   SqliteStatement erase_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
 };
 
 }  // namespace qf

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -79,34 +80,64 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
 }
 
 // Memory is updated even when the write fails, so the session carries on with what the player
-// did; the log line says the change will not survive a restart.
-void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-  values_.SetInt(key, value);
-  if (!db_) return;
-  const SqliteStatus status = db_->WriteInt(key, value);
-  if (!status.Ok()) ReportWriteFailure(key, status.message);
+// did; the log line says the change will not survive a restart. Only the changes that alter
+// something go to the file: the game saves whole records after every change, and each sync
+// costs a disk flush.
+void SqlitePreferenceStore::Write(const PreferenceBatch& batch) {
+  std::vector<Entry> changed;
+  changed.reserve(batch.changes().size());
+  for (const Entry& change : batch.changes()) {
+    if (values_.Holds(change)) continue;
+    values_.Apply(change);
+    // A key set twice in one batch is written once, with its last value.
+    auto same = std::find_if(changed.begin(), changed.end(), [&](const Entry& e) { return e.key == change.key; });
+    if (same != changed.end()) changed.erase(same);
+    changed.push_back(change);
+  }
+  if (changed.empty() || !db_) return;
+  for (const Entry& e : changed) unsaved_.erase(e.key);
+  const SqliteStatus status = db_->WriteAll(changed);
+  if (!status.Ok()) {
+    for (const Entry& e : changed) unsaved_.insert(e.key);
+    ReportWriteFailure(changed, status.message);
+    return;
+  }
+  RetryUnsaved();
 }
 
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-  values_.SetString(key, value);
-  if (!db_) return;
-  const SqliteStatus status = db_->WriteString(key, value);
-  if (!status.Ok()) ReportWriteFailure(key, status.message);
+// A value whose save failed is held in memory as if saved, so a later save of the same value
+// would be skipped and the file would keep the old one for good. Such keys are tried again,
+// together, after every write that succeeds; they were reported when they failed.
+void SqlitePreferenceStore::RetryUnsaved() {
+  if (unsaved_.empty()) return;
+  std::vector<Entry> rows;
+  for (const std::string& key : unsaved_)
+    if (const Entry* e = values_.Find(key)) rows.push_back(*e);
+  if (rows.empty() || db_->WriteAll(rows).Ok()) unsaved_.clear();
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+  if (!values_.HasKey(key)) return;
   values_.DeleteKey(key);
   if (!db_) return;
   const SqliteStatus status = db_->Erase(key);
-  if (!status.Ok()) ReportWriteFailure(key, status.message);
+  if (!status.Ok()) ReportWriteFailure({Entry{key, true, 0, {}}}, status.message);
 }
 
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::All() const { return values_.All(); }
 
-void SqlitePreferenceStore::ReportWriteFailure(const std::string& key, const std::string& reason) {
-  // The value itself is never logged: strings can hold personal data.
-  log_.Error(fmt::format("preference store: could not save key '{}' ({}); the change is kept for this session only",
-                         key, reason));
+void SqlitePreferenceStore::ReportWriteFailure(const std::vector<Entry>& changes, const std::string& reason) {
+  // The values themselves are never logged: strings can hold personal data.
+  if (changes.size() == 1) {
+    log_.Error(fmt::format("preference store: could not save key '{}' ({}); the change is kept for this session only",
+                           changes.front().key, reason));
+    return;
+  }
+  std::string keys;
+  for (const Entry& e : changes) keys += (keys.empty() ? "'" : ", '") + e.key + "'";
+  log_.Error(fmt::format("preference store: could not save keys {} ({}); none of them was saved, the changes are "
+                         "kept for this session only",
+                         keys, reason));
 }
 
 }  // namespace qf

@@ -102,6 +102,7 @@ void BuildGameShell(const GameSceneRefs& refs, Scene& scene, Mode mode, const Sh
   utils.links = links;
   utils.supportEmail = config.supportEmail;
   utils.marketUrl = config.marketUrl;
+  utils.privacyUrl = config.privacyUrl;
   BuildPausePanel(ui, canvas, pal);
   BuildFeedbackPopup(canvas, pal);
   BuildToastPopup(canvas);

@@ -183,6 +183,7 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   utils.links = links;
   utils.supportEmail = config.supportEmail;
   utils.marketUrl = config.marketUrl;
+  utils.privacyUrl = config.privacyUrl;
   menu.rushPrice = config.rushPrice;
   menu.movePrice = config.movePrice;
   refs.menu = &menu;

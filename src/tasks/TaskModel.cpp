@@ -166,9 +166,16 @@ float TaskElem::GetCompleteRatio(const std::vector<Record>& records) const {
 
 std::int64_t Task::EndTime() const {
   constexpr std::int64_t kTicksPerHour = kTicksPerDay / 24;
-  // Clamped: a time limit that runs past the last representable date simply never ends.
-  const std::int64_t span = static_cast<std::int64_t>(TimeLimit) * kTicksPerHour;
-  if (span > 0 && StartTime > std::numeric_limits<std::int64_t>::max() - span) return std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  // Every step is kept inside 64 bits: a limit past the last representable time never ends,
+  // one before the first has always ended.
+  const std::int64_t hours = TimeLimit;
+  if (hours > kMax / kTicksPerHour) return kMax;
+  if (hours < kMin / kTicksPerHour) return kMin;
+  const std::int64_t span = hours * kTicksPerHour;
+  if (span > 0 && StartTime > kMax - span) return kMax;
+  if (span < 0 && StartTime < kMin - span) return kMin;
   return StartTime + span;
 }
 

@@ -29,7 +29,14 @@ std::string MailtoUrl(const std::string& address, const std::string& subject) {
 void CommonUtils::Email() { OpenUrl(MailtoUrl(supportEmail, kContactSubject)); }
 
 void CommonUtils::OpenUrl(const std::string& url) {
-  if (links && !url.empty()) links->OpenUrl(url);
+  // The device opens a link in whatever program it picks for it, so nothing but the game's
+  // configured addresses may go out, whatever built the text.
+  const bool ours = !url.empty() && (url == MailtoUrl(supportEmail, kContactSubject) || url == marketUrl || url == privacyUrl);
+  if (!ours) {
+    engine().log().Error("link refused: not one of the game's configured addresses");
+    return;
+  }
+  if (links) links->OpenUrl(url);
 }
 
 void CommonUtils::Rate() { OpenUrl(marketUrl); }

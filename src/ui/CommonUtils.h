@@ -15,8 +15,11 @@ class CommonUtils : public ComponentT<CommonUtils> {
   UrlOpener* links = nullptr;
   std::string supportEmail;
   std::string marketUrl;
+  std::string privacyUrl;
 
   void Email();
+  // Only the game's own addresses (the support mail, the market page, the privacy page) are
+  // handed to the device; anything else is refused with an error line.
   void OpenUrl(const std::string& url);
   void Rate();
 

@@ -54,6 +54,11 @@ TEST(Options, ReadsEveryWayOfStartingTheGame) {
   ASSERT_TRUE(played.ok());
   EXPECT_EQ(played.value().run, Options::Run::Window);
   EXPECT_EQ(played.value().script, "s.jsonl");
+  auto counted = Parse({"--exit-after-frames", "120", "--mode", "Rush"});
+  ASSERT_TRUE(counted.ok()) << counted.error();
+  EXPECT_EQ(counted.value().exitAfterFrames, 120);
+  EXPECT_EQ(counted.value().run, Options::Run::Window);
+  EXPECT_EQ(Parse({}).value().exitAfterFrames, 0) << "without the option the window runs until closed";
 }
 
 TEST(Options, RefusesWhatItCannotDo) {
@@ -78,6 +83,13 @@ TEST(Options, RefusesWhatItCannotDo) {
       {"--bench", "everything"},
       {"--bench", "frame", "--mode", "Rush"},
       {"--fullscreen"},
+      {"--exit-after-frames"},
+      {"--exit-after-frames", "0"},
+      {"--exit-after-frames", "-3"},
+      {"--exit-after-frames", "2.5"},
+      {"--exit-after-frames", "1000000000"},
+      {"--exit-after-frames", "5", "--bench", "frame"},
+      {"--exit-after-frames", "5", "--screenshot", "a.png", "--seconds", "1"},
   };
   for (const auto& args : bad) {
     std::string joined;

@@ -70,6 +70,10 @@ std::vector<DamageCase> Cases() {
       {"DifficultyAboveSeventy", SavedRoundText(40, 71, 0, 1, kRows)},
       {"DifficultyAtTheTopOfTheRange", SavedRoundText(40, 2147483646, 0, 1, kRows)},
       {"DifficultyNegative", SavedRoundText(40, -1, 0, 1, kRows)},
+      // A column whose end no int holds: the board check must not wrap it round to a fit.
+      {"ColumnAtTheTopOfTheRange", WithRows({{"1", {{0, 2, "Blue"}}}, {"0", {{0, 4, "Green"}, {2147483647, 1, "Yellow"}}}})},
+      {"ColumnNearTheTopOfTheRange", WithRows({{"1", {{0, 2, "Blue"}}}, {"0", {{0, 4, "Green"}, {2147483645, 4, "Yellow"}}}})},
+      {"ColumnAtTheBottomOfTheRange", WithRows({{"1", {{0, 2, "Blue"}}}, {"0", {{0, 4, "Green"}, {-2147483647 - 1, 1, "Yellow"}}}})},
   };
 }
 

@@ -1,5 +1,6 @@
 // Clearing and scoring as the player meets them: one drop, the rows it completes, the points,
 // the combo's word, sound and haptic, the gauge, and the level that the points reach.
+#include "support/BoardInvariants.h"
 #include "support/DriverFixture.h"
 
 namespace qf::test {
@@ -43,6 +44,7 @@ TEST_P(RoundScoring, DropScoresItsRowsWithCounterAndLevel) {
   ASSERT_TRUE(r.Settle());
   const Json s = r.State();
   const Json ev = r.Events();
+  EXPECT_EQ(CheckAtRest(r.player(), s), "") << "the cleared rows leave a sound board";
 
   EXPECT_EQ(s["totalscore"].get<int>(), c.score + c.points);
   EXPECT_EQ(s["level"].get<int>(), c.level);

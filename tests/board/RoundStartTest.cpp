@@ -80,12 +80,15 @@ TEST(StartOfRound, ASavedRoundComesBackRowForRowAndWaitsForTheFirstMove) {
   for (const auto& row : p.map->children()) order.push_back(RoundHalfEven(row->position().y));
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
 
-  // Nothing moves until the player does; only the music has begun meanwhile.
+  // Nothing moves until the player does; only the music has begun, and the tasks' clocks run on.
   s.Send(R"({"cmd":"advance","seconds":4})");
   Json later = s.State();
   EXPECT_EQ(later["music"], "playing");
+  Json before = st;
   later["music"] = st["music"];
-  EXPECT_EQ(later, st);
+  later.erase("tasks");
+  before.erase("tasks");
+  EXPECT_EQ(later, before);
   Engine& engine = s.driver().app()->engine();
   for (const auto& row : p.map->children()) {
     EXPECT_FALSE(engine.tweens().HasTweens(row->id()));

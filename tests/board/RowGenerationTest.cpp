@@ -99,6 +99,28 @@ TEST_F(RowGeneration, ARowIsBuiltAsItsDescriptorSaysAtTheBottomAndLiftsTheRowsAb
   EXPECT_EQ(Board()[2], (std::vector<SeenBlock>{{0, 4, ShapeColor::Blue}}));
 }
 
+// A theme may hold fewer templates of one length than of another: each block is drawn from the
+// list of its own length, never with an index bound taken from another list.
+TEST_F(RowGeneration, EachLengthDrawsFromItsOwnTemplateList) {
+  SetBoard({{{0, 4, ShapeColor::Green}}});
+  Player& p = player();
+  p.movenotcancelblock = 0;  // no Flash blocks
+  ASSERT_GT(p.blockTheme.block1.size(), 1u);
+  GameObject* onlyFour = p.blockTheme.block4.back();
+  p.blockTheme.block4 = {onlyFour};
+  const ShapeColor colour = onlyFour->GetComponent<Shape>()->color;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* row = p.lastrowgenerator({4, 0, 3});
+    for (const Shape* s : ShapesOf(row)) {
+      if (s->len == 4) {
+        EXPECT_EQ(s->color, colour);
+      }
+    }
+    engine().Destroy(row);
+    Frames(1);
+  }
+}
+
 TEST_F(RowGeneration, FlashBlocksOnlyAfterTwoTurnsWithoutAClearAndAtMostOnePerRow) {
   SetBoard({});
   Player& p = player();

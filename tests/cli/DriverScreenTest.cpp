@@ -65,9 +65,9 @@ TEST_P(ScreenStateInMode, TheScreenOpensOnItsOwnPageWithNoPopupAndTheStoredInven
   // The screen's members follow the board's, whose order stays as it was.
   std::vector<std::string> keys;
   for (auto it = st.begin(); it != st.end(); ++it) keys.push_back(it.key());
-  ASSERT_GE(keys.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(keys.end() - 3, keys.end()),
-            (std::vector<std::string>{"node", "popups", "inventory"}));
+  ASSERT_GE(keys.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 5, keys.end()),
+            (std::vector<std::string>{"node", "popups", "inventory", "tasks", "signedIn"}));
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 3), (std::vector<std::string>{"ok", "scene", "mode"}));
 }
 

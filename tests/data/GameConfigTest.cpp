@@ -20,6 +20,9 @@ TEST(GameConfig, ShippedFileHoldsTheSameValuesAsDefaults) {
   EXPECT_EQ(shipped.value().sound, defaults.sound);
   EXPECT_EQ(shipped.value().attribution, defaults.attribution);
   EXPECT_EQ(shipped.value().tasks, defaults.tasks);
+  EXPECT_EQ(shipped.value().leaderboard, defaults.leaderboard);
+  for (const std::string* id : {&defaults.leaderboard.classic, &defaults.leaderboard.rush, &defaults.leaderboard.move})
+    EXPECT_EQ(id->size(), 18u) << *id << ": the service issues 18-character ids";
   EXPECT_TRUE(shipped.value().attribution.devKey.empty()) << "the key is set per build, never shipped";
   EXPECT_TRUE(shipped.value().board.is_object());
 }
@@ -40,6 +43,7 @@ constexpr const char* kValid = R"({
   "sound": {"databaseName": "Sfx", "bgmDatabase": "Music"},
   "attribution": {"devKey": "k3yK3yk3yK3yk3yK3yk3yK"},
   "tasks": {"taskNum": 5},
+  "leaderboard": {"classic": "c", "rush": "r", "move": "m"},
   "board": {"rows": 10, "theme": "ink"},
   "later": {}
 })";
@@ -53,6 +57,7 @@ TEST(GameConfig, EveryValueIsReadFromTheFile) {
   EXPECT_EQ(c.value().sound.bgmDatabase, "Music");
   EXPECT_EQ(c.value().attribution.devKey, "k3yK3yk3yK3yk3yK3yk3yK");
   EXPECT_EQ(c.value().tasks.taskNum, 5);
+  EXPECT_EQ(c.value().leaderboard, (GameConfig::LeaderboardConfig{"c", "r", "m"}));
   EXPECT_EQ(DumpCompact(c.value().board), R"({"rows":10,"theme":"ink"})") << "kept whole, in order";
 }
 

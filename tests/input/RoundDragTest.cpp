@@ -2,6 +2,7 @@
 // pointer events.
 #include <cmath>
 
+#include "support/BoardInvariants.h"
 #include "support/DriverFixture.h"
 
 namespace qf::test {
@@ -89,6 +90,7 @@ TEST_P(RoundRelease, LandsAtTheRoundedColumnWithinTheSpan) {
   EXPECT_EQ(drag->HandOffPending(), c.moved);
   ASSERT_TRUE(r.Settle());
   const Json s = r.State();
+  EXPECT_EQ(CheckAtRest(r.player(), s), "");
   // A move always brings its owed row; a put-back starts no turn.
   EXPECT_EQ(RowCount(s), c.moved ? 3 : 2);
   EXPECT_EQ(Count(r.Events()["sounds"], "下落1"), c.moved ? 1 : 0);

@@ -232,6 +232,27 @@ TEST_P(PreferenceStoreBehaviour, KeysWithQuotesAndSemicolonsAreStoredLiterally) 
   EXPECT_EQ(store.GetInt("_", -1), 6);
 }
 
+TEST_P(PreferenceStoreBehaviour, ABatchStoresEveryChangeAndARepeatedKeyKeepsItsLastValue) {
+  Store().SetInt("kept", 1);
+  Store().SetString("flipped", "was a string");
+  PreferenceBatch batch;
+  batch.SetInt("coins", 10);
+  batch.SetBool("on", true);
+  batch.SetString("name", "Ada");
+  batch.SetInt("flipped", 7);
+  batch.SetInt("coins", 12);
+  batch.SetInt("kept", 1);  // unchanged: nothing to write, still reads back
+  Store().Write(batch);
+  const PreferenceStore& store = Reread();
+  EXPECT_EQ(store.GetInt("coins", -1), 12);
+  EXPECT_TRUE(store.GetBool("on", false));
+  EXPECT_EQ(store.GetString("name", ""), "Ada");
+  EXPECT_EQ(store.GetInt("flipped", -1), 7);
+  EXPECT_EQ(store.GetString("flipped", "none"), "none");
+  EXPECT_EQ(store.GetInt("kept", -1), 1);
+  EXPECT_EQ(store.All().size(), 5u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreBehaviour,
                          ::testing::Values(Backend::kMemory, Backend::kSqlite, Backend::kSqliteReopened),
                          [](const auto& info) { return std::string(NameOf(info.param)); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -67,6 +68,18 @@ void MakeStoreWithCorruptPage(const std::string& path) {
   test::WriteBytes(path, bytes);
 }
 
+// The key index names a key the table does not hold, for the row of another: a check that
+// skips the index passes it, and a write of that key would replace the other row.
+void MakeStoreWithIndexNamingAnotherKey(const std::string& path) {
+  MakeStoreWithRow(path, "'language', 0, 40, NULL");
+  std::string bytes = test::ReadBytes(path);
+  const auto inTable = bytes.find("language");
+  const auto inIndex = bytes.rfind("language");
+  ASSERT_NE(inTable, inIndex) << "the key must stand in the table and in its index";
+  bytes.replace(inIndex, 8, "languagf");
+  test::WriteBytes(path, bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"RandomBytes", [](const std::string& path) { test::WriteBytes(path, RandomBytes(5000, 7)); }},
     {"TextFile", [](const std::string& path) { test::WriteBytes(path, "coins=500\nname=Ada\n"); }},
@@ -85,6 +98,7 @@ const DamageCase kDamageCases[] = {
     {"IntKindHoldingText", [](const std::string& path) { MakeStoreWithRow(path, "'a', 0, 'ten', NULL"); }},
     {"StringKindHoldingBlob", [](const std::string& path) { MakeStoreWithRow(path, "'a', 1, NULL, x'00ff'"); }},
     {"CorruptPage", MakeStoreWithCorruptPage},
+    {"IndexNamingAnotherKey", MakeStoreWithIndexNamingAnotherKey},
 };
 
 class PreferenceStoreDamagedFile : public ::testing::TestWithParam<DamageCase> {
@@ -135,6 +149,35 @@ TEST(PreferenceStoreDamagedName, TakesTheFirstFreeNumberedName) {
   EXPECT_EQ(test::ReadBytes(base), "older damage");
   EXPECT_EQ(test::ReadBytes(base + "-1"), "older damage 1");
   EXPECT_EQ(test::ReadBytes(base + "-2"), "not a database at all, just text");
+}
+
+// The rename itself refuses a taken name, so a file that turns up there after any look for a
+// free name still survives: the kinds of thing that can stand under a name, each left intact.
+TEST(PreferenceStoreDamagedName, RenameNeverReplacesWhatStandsUnderTheName) {
+  test::ScratchFolder folder;
+  const std::string from = folder.File("prefs.sqlite");
+  const std::string file = folder.File("taken-file");
+  const std::string dir = folder.File("taken-dir");
+  const std::string link = folder.File("taken-dangling-link");
+  test::WriteBytes(from, "damaged");
+  test::WriteBytes(file, "another file");
+  std::filesystem::create_directory(dir);
+  std::filesystem::create_symlink(folder.File("nowhere"), link);
+
+  for (const std::string& to : {file, dir, link}) {
+    SCOPED_TRACE(to);
+    EXPECT_EQ(RenameWithoutReplacing(from, to), RenameResult::kTaken);
+    EXPECT_EQ(test::ReadBytes(from), "damaged");
+  }
+  EXPECT_EQ(test::ReadBytes(file), "another file");
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+  const std::string free = folder.File("free");
+  EXPECT_EQ(RenameWithoutReplacing(from, free), RenameResult::kDone);
+  EXPECT_EQ(test::ReadBytes(free), "damaged");
+  EXPECT_FALSE(std::filesystem::exists(from));
+  EXPECT_EQ(RenameWithoutReplacing(from, folder.File("elsewhere")), RenameResult::kFailed) << "nothing left to move";
 }
 
 // .NET-style ticks, computed independently, against the stamp they must give.

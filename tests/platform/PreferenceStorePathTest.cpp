@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +60,23 @@ TEST_F(PreferenceStorePath, UsesAnAbsoluteXdgDataHomeElseHomeAndCreatesTheFolder
     EXPECT_TRUE(std::filesystem::is_directory(c.expected));
   }
   EXPECT_FALSE(std::filesystem::exists("relative")) << "a relative XDG_DATA_HOME must not create folders";
+}
+
+// A relative HOME would tie the player's data to the folder the game was started from; like a
+// relative XDG_DATA_HOME it is passed over, for the account's home directory.
+TEST_F(PreferenceStorePath, PassesOverAnUnusableHomeForTheAccountsHome) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  ASSERT_TRUE(std::filesystem::path(account->pw_dir).is_absolute());
+  const std::string expected = std::string(account->pw_dir) + "/.local/share/Quillfall";
+  const std::optional<std::string> homes[] = {std::string("relative/home"), std::string(), std::nullopt};
+  for (const auto& home : homes) {
+    SCOPED_TRACE(home ? "HOME='" + *home + "'" : "no HOME");
+    Put("XDG_DATA_HOME", std::nullopt);
+    Put("HOME", home);
+    EXPECT_EQ(DefaultPreferencePath(), expected);
+  }
+  EXPECT_FALSE(std::filesystem::exists("relative")) << "a relative HOME must not create folders";
 }
 
 }  // namespace

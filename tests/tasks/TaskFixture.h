@@ -32,11 +32,9 @@ class DyingStore final : public PreferenceStore {
   bool HasKey(const std::string& key) const override { return inner_.HasKey(key); }
   int GetInt(const std::string& key, int d) const override { return inner_.GetInt(key, d); }
   std::string GetString(const std::string& key, const std::string& d) const override { return inner_.GetString(key, d); }
-  void SetInt(const std::string& key, int value) override {
-    if (Alive()) inner_.SetInt(key, value);
-  }
-  void SetString(const std::string& key, const std::string& value) override {
-    if (Alive()) inner_.SetString(key, value);
+  // A batch is one transaction: it reaches the store whole or, after the kill, not at all.
+  void Write(const PreferenceBatch& batch) override {
+    if (Alive()) inner_.Write(batch);
   }
   void DeleteKey(const std::string& key) override {
     if (Alive()) inner_.DeleteKey(key);

@@ -63,6 +63,23 @@ TEST(Task, OnlyReportsStrictlyAfterItsStartCount) {
   EXPECT_TRUE(t.AllDone({{TaskType::ClassicRound, 1, At(23, 10, 0, 1)}, {TaskType::RushRound, 1, At(23, 11)}}));
 }
 
+TEST(Task, EndTimeStaysInsideSixtyFourBitsForEveryLimit) {
+  Task t;
+  t.StartTime = CivilToTicks({2026, 12, 23, 10, 0, 0});
+  t.TimeLimit = 30;
+  EXPECT_EQ(t.EndTime(), CivilToTicks({2026, 12, 24, 16, 0, 0}));
+  t.TimeLimit = INT32_MAX;
+  EXPECT_GT(t.EndTime(), t.StartTime);
+  t.TimeLimit = INT32_MIN;
+  EXPECT_LT(t.EndTime(), t.StartTime);
+  t.StartTime = INT64_MAX - 5;
+  t.TimeLimit = 1;
+  EXPECT_EQ(t.EndTime(), INT64_MAX);
+  t.StartTime = INT64_MIN + 5;
+  t.TimeLimit = -1;
+  EXPECT_EQ(t.EndTime(), INT64_MIN);
+}
+
 TEST(TaskType, ParsesNamesAndNumbersOnly) {
   EXPECT_EQ(ParseTaskType("MNewRecord"), TaskType::MNewRecord);
   EXPECT_EQ(ParseTaskType("10"), TaskType::DiamondGot);

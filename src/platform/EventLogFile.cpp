@@ -1,0 +1,52 @@
+#include "platform/EventLogFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/DateTime.h"
+#include "engine/Json.h"
+
+namespace qf {
+
+EventLogFile::EventLogFile(std::string path, std::function<std::int64_t()> now, Log& log, std::uintmax_t capBytes)
+    : path_(std::move(path)), now_(std::move(now)), log_(log), cap_(capBytes) {}
+
+void EventLogFile::Start(const std::string& /*devKey*/) { Write("launch", {}); }
+
+void EventLogFile::LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
+  Write(name, values);
+}
+
+void EventLogFile::CheckDependencies(std::function<void(int)> done) {
+  if (done) done(0);  // nothing to resolve on this machine
+}
+
+void EventLogFile::StartDefaultApp() { Write("analytics_start", {}); }
+
+void EventLogFile::Write(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto size = fs::file_size(path_, ec);
+  if (!ec && size >= cap_) {
+    // rename replaces the old file in one step, so a crash here leaves one of the two whole.
+    fs::rename(path_, path_ + ".1", ec);
+  }
+  Json line = Json::object();
+  line["time"] = FormatDateTime(now_ ? now_() : 0);
+  line["event"] = name;
+  Json vals = Json::object();
+  for (const auto& [k, v] : values) vals[k] = v;
+  line["values"] = std::move(vals);
+  std::ofstream out(path_, std::ios::app | std::ios::binary);
+  out << DumpCompact(line) << '\n';
+  out.flush();
+  if (!out) {
+    if (!failed_) log_.Error("analytics: cannot write " + path_ + "; events are not kept");
+    failed_ = true;
+    return;
+  }
+  failed_ = false;
+}
+
+}  // namespace qf

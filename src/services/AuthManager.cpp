@@ -1,0 +1,40 @@
+#include "services/AuthManager.h"
+
+#include "data/MasterManager.h"
+#include "engine/Engine.h"
+#include "platform/GameService.h"
+#include "services/LeaderBoard.h"
+
+namespace qf {
+
+namespace {
+constexpr float kSignInDelay = 0.1f;
+
+void LogEvent(const char* name) {
+  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(name);
+}
+}  // namespace
+
+void AuthManager::Awake() {
+  if (games) games->Activate();
+}
+
+void AuthManager::Auth() { StartCoroutine(LoginRoutine(kSignInDelay)); }
+
+Routine AuthManager::LoginRoutine(float wait) {
+  if (Inventory* inv = MasterManager::Inventory()) inv->UpgrateLeaderBoard();
+  co_await Wait(wait);
+  if (!games) co_return;
+  games->Authenticate([](bool ok) { LogEvent(ok ? "Login_Suc" : "Login_Fail"); });
+}
+
+void AuthManager::OpenLeaderboard() {
+  if (!games || !games->IsSignedIn()) {
+    Auth();
+    return;
+  }
+  LogEvent("Enter_Leaderboard");
+  games->ShowLeaderboard(LeaderBoard::GetLeaderBoardId());
+}
+
+}  // namespace qf

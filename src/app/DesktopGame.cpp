@@ -1,22 +1,30 @@
 #include "app/DesktopGame.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/DesktopShell.h"
-#include "app/DesktopSinks.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
 #include "app/RepaintGate.h"
+#include "app/Screenshot.h"
+#include "app/SdlAudioOutput.h"
 #include "app/SdlHandles.h"
+#include "app/SdlRumbleHaptics.h"
 #include "app/SdlSystem.h"
 #include "app/SdlUrlOpener.h"
-#include "app/SilentSoundSink.h"
 #include "app/SystemLanguage.h"
+#include "cli/Driver.h"
+#include "data/ContentPath.h"
+#include "platform/NamedSounds.h"
 #include "platform/Platform.h"
+#include "platform/SoundTableLoader.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealClock.h"
 #include "scenes/FrameView.h"
@@ -90,6 +98,72 @@ int RefreshRate(SDL_Window* window) {
   return 60;
 }
 
+// A quillfall-cli script played in the window at the speed of a real game: every "advance"
+// runs its frames one display refresh at a time with the sound on, every other command is
+// answered at once and its reply printed. The run ends with the script.
+int RunScriptInWindow(const Options& options, Window& win, Log& log) {
+  std::ifstream f(options.script, std::ios::binary);
+  if (!f) {
+    log.Error("cannot read the script " + options.script);
+    return 1;
+  }
+  std::ostringstream all;
+  all << f.rdbuf();
+  const ShotPlan plan = PlanShot(all.str(), options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
+
+  const SoundTable table = LoadSoundTable(ContentPath("sounds.json"), log);
+  SdlAudioOutput audio(table, log);
+  // A script measures what is heard from its first command on, so the device opens first and
+  // the clips are all there before the game starts.
+  audio.Open();
+  audio.WaitForClips();
+  Driver driver(&audio);
+  std::printf("%s\n", driver.Handle(DumpCompact(plan.start)).c_str());
+  if (!driver.app()) return 1;
+
+  Painter painter(win.renderer.get(), FindGameFonts(), log);
+  FramePacer pacer(RefreshRate(win.window.get()));
+  DrawList list;
+  bool running = true;
+  auto frame = [&] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) running = false;
+    Engine& engine = driver.app()->engine();
+    engine.RunFrame();
+    audio.Update();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(win.renderer.get(), &ow, &oh);
+    BuildFrameDrawList(engine, list);
+    painter.Paint(list, Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
+                                       static_cast<float>(ow), static_cast<float>(oh)));
+    SDL_RenderPresent(win.renderer.get());
+    pacer.WaitForNextFrame([&](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) running = false;
+    });
+  };
+  for (const std::string& line : plan.lines) {
+    if (!running) break;
+    // Only a well-formed advance is run here; anything else, a bad one included, gets the
+    // driver's own reply.
+    auto cmd = ParseJson(line);
+    const Json* c = cmd.ok() && cmd.value().is_object() ? &cmd.value() : nullptr;
+    const bool advance = c && c->contains("cmd") && (*c)["cmd"].is_string() && (*c)["cmd"].get<std::string>() == "advance" &&
+                         c->contains("seconds") && (*c)["seconds"].is_number() &&
+                         (*c)["seconds"].get<double>() >= 0 && (*c)["seconds"].get<double>() <= 10800.0;
+    if (!advance) {
+      std::printf("%s\n", driver.Handle(line).c_str());
+      std::fflush(stdout);
+      continue;
+    }
+    const long frames = std::lround((*c)["seconds"].get<double>() * 60);
+    for (long i = 0; i < frames && running; ++i) frame();
+    std::printf("{\"ok\":true}\n");
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunDesktop(const Options& options) {
@@ -108,13 +182,18 @@ int RunDesktop(const Options& options) {
     return 1;
   }
   Window& win = opened.value();
+  if (!options.script.empty()) return RunScriptInWindow(options, win, log);
 
   // The store and the platform outlive the app that writes into them.
   auto prefs = SqlitePreferenceStore::Open(PreferenceFile(), log, SystemLocalNowTicks());
   RealClock clock;
   HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
-  SilentSoundSink sound;
-  DesktopHaptics haptics;
+  const GameConfig config = LoadGameConfig(log);
+  // The device opens, and the clips start rendering, after the first frame.
+  const SoundTable soundTable = LoadSoundTable(ContentPath("sounds.json"), log);
+  SdlAudioOutput audio(soundTable, log);
+  NamedSounds sound(soundTable, config.sound.bgmDatabase, audio, log);
+  SdlRumbleHaptics haptics;
   // The attribution and analytics stand-in: events as JSON lines in the data folder, nothing
   // kept in memory.
   const std::string prefsFile = PreferenceFile();
@@ -131,7 +210,6 @@ int RunDesktop(const Options& options) {
   LocalGameService games(*boards);
   games.now = SystemLocalNowTicks;
   Platform platform{device, sound, haptics, events, urls, games, events};
-  const GameConfig config = LoadGameConfig(log);
   GameApp app(clock, *prefs, platform, log, config);
   // Every run enters through the loader; --mode then goes straight into a round of that mode
   // (Rush and Move wait for their rule card) instead of the menu.
@@ -167,6 +245,7 @@ int RunDesktop(const Options& options) {
     if (e.type == SDL_WINDOWEVENT) gate.Invalidate();
     // The time spent minimised or in the background is not game time.
     if (pause.OnEvent(e, app)) clock.Resume();
+    haptics.HandleEvent(e);
     if (auto p = pointer.Map(e)) engine.input().Queue(*p);
   };
 
@@ -182,6 +261,7 @@ int RunDesktop(const Options& options) {
     if (pause.paused()) continue;
     updateView();
     engine.RunFrame();
+    audio.Update();
     BuildFrameDrawList(engine, list);
     // Most frames of a resting board are the same picture as the one before: painting and
     // presenting it again would cost a full frame's work for nothing.
@@ -195,6 +275,11 @@ int RunDesktop(const Options& options) {
       std::printf("first-frame %lld\n", static_cast<long long>(us.count()));
       std::fflush(stdout);
       break;
+    }
+    if (framesShown == 1) {
+      // The player sees the board before the sound device and the controllers are looked for.
+      audio.Open();
+      haptics.Start();
     }
     if (options.exitAfterFrames > 0 && framesShown >= options.exitAfterFrames) break;
     // Every line has been echoed to stderr already; keeping them would grow without end.

@@ -98,7 +98,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
     if (!sizeGiven) o.width = 1080, o.height = 1920;
   } else {
     if (secondsGiven) return R::Fail("--seconds belongs to --screenshot");
-    if (!o.script.empty()) return R::Fail("--script belongs to --screenshot");
+    if (!o.script.empty() && (o.run != Options::Run::Window || o.firstFrameExit))
+      return R::Fail("--script belongs to --screenshot or to a window run");
   }
   if (o.run == Options::Run::Icon) {
     if (!sizeGiven) o.width = o.height = 256;
@@ -116,6 +117,9 @@ const char* UsageText() {
   return "usage:\n"
          "  quillfall [--mode Classic|Rush|Move] [--size WxH] [--exit-after-frames N]\n"
          "      play in a window (default 540x960); with N, end after N frames have been shown\n"
+         "  quillfall --script FILE [--mode M] [--size WxH]\n"
+         "      play the quillfall-cli commands of FILE in a window with sound, each advance\n"
+         "      in real time, printing the replies; ends with the script\n"
          "  quillfall --screenshot FILE.png --seconds S [--mode M] [--size WxH] [--script FILE]\n"
          "      run S simulated seconds without a display (after the quillfall-cli commands of\n"
          "      FILE, if given) and write the last frame as a PNG (default 1080x1920)\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `quillfall`.
 //   quillfall [--mode Classic|Rush|Move] [--size WxH] [--exit-after-frames N]
+//   quillfall --script FILE [--mode M] [--size WxH]
 //   quillfall --screenshot FILE.png --seconds S [--mode M] [--size WxH] [--script FILE]
 //   quillfall --bench frame|startup|memory|all
 //   quillfall --icon FILE.png [--size NxN]

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "board/Player.h"
+#include "data/ContentPath.h"
 #include "board/PowerPool.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
 #include "props/PropsManager.h"
 #include "engine/DateTime.h"
+#include "platform/NamedSounds.h"
+#include "platform/SoundTableLoader.h"
 #include "board/MoveManager.h"
 #include "board/Shape.h"
 #include "board/TimerManager.h"
@@ -36,7 +39,9 @@ int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(secon
 
 }  // namespace
 
-Driver::Driver() = default;
+Driver::Driver(AudioOutput* audio) : audio_(audio) {}
+
+const NamedSounds* Driver::sounds() const { return session_ ? session_->sounds.get() : nullptr; }
 
 Driver::~Driver() {
   app_.reset();
@@ -62,7 +67,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock" || name == "quit_app" || name == "leaderboard")
+        name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
+        name == "leaderboard")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -81,6 +87,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "button") return Button(cmd);
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
+  if (name == "setting") return Setting(cmd);
   if (name == "leaderboard") return Leaderboard(cmd);
   return Fail("unknown command '" + name + "'");
 }
@@ -130,6 +137,10 @@ Json Driver::Start(const Json& cmd) {
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
+  session->soundTable = LoadSoundTable(ContentPath("sounds.json"), log_);
+  session->sounds = std::make_unique<NamedSounds>(session->soundTable, session->config.sound.bgmDatabase,
+                                                  audio_ ? *audio_ : session->silence, log_);
+  session->sound.PassOnTo(session->sounds.get());
   session_ = std::move(session);
   Boot();
   return Ok();
@@ -270,6 +281,7 @@ Json Driver::State() {
   Json r = Ok();
   AddShellState(app, r);
   if (!app.game().player) {
+    r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
     AddScreenState(r);
     return r;
   }
@@ -324,6 +336,7 @@ Json Driver::State() {
                       {"sameColor", pm->isHunTianLingActivated},
                       {"hammer", pm->isHammerActivated},
                       {"hunTianLingColor", ShapeColorName(pm->_hunTianLingColor)}};
+  r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
   AddScreenState(r);
   return r;
 }
@@ -399,7 +412,32 @@ Json Driver::Events() {
   r["notices"] = std::move(notices);
   r["analytics"] = std::move(analytics);
   r["urls"] = std::move(urls);
+  auto volume = [&](const char* mixer) {
+    const auto db = s.sounds->MixerVolume(mixer);
+    return db ? Json(*db) : Json(nullptr);
+  };
+  r["mixers"] = Json{{"effects", volume(kEffectsMixer)}, {"music", volume(kBgmMixer)}};
   return r;
+}
+
+Json Driver::Setting(const Json& cmd) {
+  auto name = OptString(cmd, "name", "");
+  if (!name.ok()) return Fail(name.error());
+  if (!cmd.contains("on") || !cmd["on"].is_boolean()) return Fail("member 'on' must be true or false");
+  const bool on = cmd["on"].get<bool>();
+  Settings& settings = *app_->registry().settings;
+  // As the settings toggles do it: the switch acts at once and is saved.
+  if (name.value() == "turnOnBgm") {
+    on ? settings.UnMuteBgm() : settings.MuteBgm();
+  } else if (name.value() == "turnOnSoundEffects") {
+    on ? settings.UnMuteAudioEffects() : settings.MuteAudioEffects();
+  } else if (name.value() == "turnOnVibration") {
+    settings.turnOnVibration = on;
+    settings.UpdateSettings();
+  } else {
+    return Fail("name must be turnOnBgm, turnOnSoundEffects or turnOnVibration");
+  }
+  return Ok();
 }
 
 }  // namespace qf

@@ -14,18 +14,24 @@
 
 namespace qf {
 
+class AudioOutput;
 class GameApp;
 class ManualClock;
+class NamedSounds;
 
 class Driver {
  public:
-  Driver();
+  // The sounds are played into `audio` when given (the desktop's device), else into silence;
+  // `audio` must outlive the driver.
+  explicit Driver(AudioOutput* audio = nullptr);
   ~Driver();
 
   // Never throws: bad input gives {"ok":false,"error":"..."}.
   std::string Handle(const std::string& line);
 
   GameApp* app() { return app_.get(); }
+  // The named-sound facility of the running session; nullptr before the first start.
+  const NamedSounds* sounds() const;
 
  private:
   struct Session;
@@ -45,6 +51,7 @@ class Driver {
   Json Button(const Json& cmd);
   Json PopupInfo(const Json& cmd);
   Json SetClock(const Json& cmd);
+  Json Setting(const Json& cmd);
   Json Leaderboard(const Json& cmd);
   void QueuePointer(int phase, float worldX, float worldY);
   // Press in one frame, release at the same screen point in the next.
@@ -57,6 +64,7 @@ class Driver {
   bool BoardIdle();
   GameApp& RequireApp();
 
+  AudioOutput* audio_;
   Log log_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;

@@ -3,6 +3,7 @@
 // and the shape of replies and optional members. Not for use outside src/cli.
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "cli/Driver.h"
@@ -11,8 +12,10 @@
 #include "engine/Clock.h"
 #include "engine/Json.h"
 #include "engine/Result.h"
+#include "platform/NamedSounds.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SoundPatch.h"
 
 namespace qf {
 
@@ -28,6 +31,10 @@ struct Driver::Session : RecordingPlatform {
   MemoryPreferenceStore prefs;
   ManualClock clock;
   GameConfig config;
+  // The recorder in front passes every call on to the facility, which plays what the table holds.
+  SoundTable soundTable;
+  SilentAudioOutput silence;
+  std::unique_ptr<NamedSounds> sounds;
   Mode mode = Mode::Classic;
   // Enter through the start-up scene and the menu, as the desktop does.
   bool loaderEntry = false;

@@ -24,9 +24,21 @@ const char* HapticKindName(HapticKind kind) {
 
 void RecordingSoundSink::Play(const std::string& database, const std::string& sound) {
   played_.emplace_back(database, sound);
+  if (next_) next_->Play(database, sound);
 }
 
-void RecordingSoundSink::SetMixerVolume(const std::string& mixer, float decibels) { volumes_[mixer] = decibels; }
+void RecordingSoundSink::SetMixerVolume(const std::string& mixer, float decibels) {
+  volumes_[mixer] = decibels;
+  if (next_) next_->SetMixerVolume(mixer, decibels);
+}
+
+void RecordingSoundSink::Stop(const std::string& database, const std::string& sound) {
+  if (next_) next_->Stop(database, sound);
+}
+
+bool RecordingSoundSink::Holds(const std::string& database, const std::string& sound) const {
+  return next_ ? next_->Holds(database, sound) : true;
+}
 
 std::optional<float> RecordingSoundSink::MixerVolume(const std::string& mixer) const {
   const auto it = volumes_.find(mixer);

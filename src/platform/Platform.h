@@ -36,6 +36,10 @@ class SoundSink {
   virtual void Play(const std::string& database, const std::string& sound) = 0;
   // Sets the mixer's exposed "volume" parameter, in decibels (0 full, -80 silent).
   virtual void SetMixerVolume(const std::string& mixer, float decibels) = 0;
+  // Stops the sound if it is the music that is playing; an effect simply plays to its end.
+  virtual void Stop(const std::string& database, const std::string& sound) = 0;
+  // Whether the named database holds the sound: the start-up check asks this of every name.
+  virtual bool Holds(const std::string& database, const std::string& sound) const = 0;
 };
 
 // Numbered as the platform's haptics facility numbers its feedback kinds.
@@ -121,10 +125,16 @@ class HeadlessDevice final : public DeviceInfo {
   int height_ = 1920;
 };
 
+// Records every call; when given a sink to pass them on to, that sink also plays them and
+// answers Holds, else every name counts as held.
 class RecordingSoundSink final : public SoundSink {
  public:
   void Play(const std::string& database, const std::string& sound) override;
   void SetMixerVolume(const std::string& mixer, float decibels) override;
+  void Stop(const std::string& database, const std::string& sound) override;
+  bool Holds(const std::string& database, const std::string& sound) const override;
+  // `next` must outlive this recorder; nullptr stops passing on.
+  void PassOnTo(SoundSink* next) { next_ = next; }
 
   // Every (database, sound) played, in order.
   const std::vector<std::pair<std::string, std::string>>& played() const { return played_; }
@@ -136,6 +146,7 @@ class RecordingSoundSink final : public SoundSink {
  private:
   std::vector<std::pair<std::string, std::string>> played_;
   std::map<std::string, float> volumes_;
+  SoundSink* next_ = nullptr;
 };
 
 class RecordingHaptics final : public Haptics {

@@ -3,6 +3,7 @@
 #include "data/ContentPath.h"
 #include "data/SceneContract.h"
 #include "board/Player.h"
+#include "data/SoundCheck.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
 #include "scenes/GameShell.h"
@@ -29,8 +30,10 @@ ShellConfig LoadShellConfig(Log& log) {
 GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& log, const GameConfig& config)
     : platform_(platform),
       prefs_(prefs),
+      log_(log),
       taskNum_(config.tasks.taskNum),
       shell_(LoadShellConfig(log)),
+      effectsDatabase_(config.sound.databaseName),
       bgmDatabase_(config.sound.bgmDatabase),
       engine_(clock, log) {
   SingletonScriptable<MasterManager>::SetLog(&log);
@@ -44,6 +47,8 @@ GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& 
 }
 
 GameApp::~GameApp() {
+  // The music belongs to the game screen and ends with it.
+  platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   // The scene goes before the registry its components report to.
   engine_.LoadScene("ended");
   registry_.reset();
@@ -52,6 +57,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::LoadStartup() {
+  CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   registry_->settings->LoadSettings();
   registry_->appsflyerManager->Init();
   registry_->textRepo->LoadLanguageTable();
@@ -59,6 +65,8 @@ void GameApp::LoadStartup() {
 }
 
 void GameApp::EnterGame(Mode mode) {
+  // A new game screen starts its own music a second after it comes up.
+  platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   registry_->settings->mode = mode;
   menu_ = {};
   game_ = BuildGameScene(engine_, mode, boardConfig_);
@@ -74,6 +82,7 @@ void GameApp::EnterGame(Mode mode) {
 }
 
 void GameApp::EnterStartup(std::optional<Mode> straightTo) {
+  CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   game_ = {};
   tasks_ = nullptr;  // the task service went with the game scene
   menu_ = {};
@@ -88,6 +97,8 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
 }
 
 void GameApp::EnterMenu() {
+  // The music belongs to the game screen.
+  platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   game_ = {};
   tasks_ = nullptr;  // the task service went with the game scene
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, [this] {

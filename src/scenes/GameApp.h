@@ -25,16 +25,18 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // What the start-up scene does before the menu: load the settings (and so store them), start
-  // the attribution service, read the language table, load the inventory.
+  // What the start-up scene does before the menu: check the sound table's names, load the
+  // settings (and so store them), start the attribution service, read the language table, load
+  // the inventory.
   void LoadStartup();
   // Enters the game scene in `mode`. Classic starts its round with the scene's first frame;
   // Rush and Move wait for StartRound (their rule popup's confirmation).
   void EnterGame(Mode mode);
   void StartRound();
 
-  // The app as a player meets it: the start-up scene, which loads everything and then hands
-  // over to the menu; the menu's Play enters the game scene, and leaving a round comes back.
+  // The app as a player meets it: the start-up scene, which checks the sound table, loads
+  // everything and then hands over to the menu; the menu's Play enters the game scene, and
+  // leaving a round comes back.
   // With `straightTo`, the loader hands over to a round of that mode instead of the menu.
   void EnterStartup(std::optional<Mode> straightTo = std::nullopt);
   void EnterMenu();
@@ -64,9 +66,11 @@ class GameApp {
  private:
   Platform& platform_;
   PreferenceStore& prefs_;
+  Log& log_;
   int taskNum_;
   ShellConfig shell_;
   MenuSceneRefs menu_;
+  std::string effectsDatabase_;
   std::string bgmDatabase_;
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;

@@ -49,6 +49,11 @@ TEST(Options, ReadsEveryWayOfStartingTheGame) {
   EXPECT_EQ(scripted.value().script, "s.jsonl");
   EXPECT_EQ(scripted.value().screenshot, "b.png");
   EXPECT_FALSE(scripted.value().modeGiven);
+  // Without --screenshot the script is played in a window, in real time and with sound.
+  auto played = Parse({"--script", "s.jsonl", "--mode", "Rush"});
+  ASSERT_TRUE(played.ok());
+  EXPECT_EQ(played.value().run, Options::Run::Window);
+  EXPECT_EQ(played.value().script, "s.jsonl");
   auto counted = Parse({"--exit-after-frames", "120", "--mode", "Rush"});
   ASSERT_TRUE(counted.ok()) << counted.error();
   EXPECT_EQ(counted.value().exitAfterFrames, 120);
@@ -73,7 +78,8 @@ TEST(Options, RefusesWhatItCannotDo) {
       {"--screenshot", "a.png", "--seconds", "20000"},
       {"--screenshot", "a.png", "--seconds", "1s"},
       {"--seconds", "3"},
-      {"--script", "s.jsonl"},
+      {"--script", "s.jsonl", "--first-frame-exit"},
+      {"--bench", "frame", "--script", "s.jsonl"},
       {"--bench", "everything"},
       {"--bench", "frame", "--mode", "Rush"},
       {"--fullscreen"},

@@ -1,0 +1,141 @@
+#include "app/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace qf {
+
+namespace {
+// Channel 0 is kept for the music; the others take the effects, several at once.
+constexpr int kChannels = 16;
+constexpr int kMusicChannel = 0;
+// An effect asked for while its clip was still being rendered is still worth playing this
+// late; after that it would sound out of step with what caused it.
+constexpr std::uint64_t kLatestEffectMs = 250;
+constexpr int kDeviceBufferFrames = 1024;
+
+int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(const SoundTable& table, Log& log)
+    : table_(table), log_(log) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  if (opened_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+  bank_.reset();
+  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::Open() {
+  if (tried_) return opened_;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_.Info(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
+    return false;
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (!driver || std::string(driver) == "dummy") {
+    log_.Info("sound: SDL's dummy audio driver is selected; the game runs silent");
+    return false;
+  }
+  // Exactly the clips' format, so SDL converts nothing and mixes what was rendered.
+  if (Mix_OpenAudioDevice(kSoundRate, AUDIO_S16SYS, 2, kDeviceBufferFrames, nullptr, 0) != 0) {
+    log_.Info(std::string("sound: no audio device (") + Mix_GetError() + "); the game runs silent");
+    return false;
+  }
+  opened_ = true;
+  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, true);
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);
+  ApplyGains();
+  // What the first frame asked for (the round's start jingle) waited for the device, not for
+  // its clip; its time to be late starts now.
+  const std::uint64_t now = SDL_GetTicks64();
+  for (Pending& p : pendingEffects_) p.askedAt = now;
+  return true;
+}
+
+Mix_Chunk* SdlAudioOutput::Chunk(const std::string& database, const std::string& sound) {
+  const auto key = std::make_pair(database, sound);
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  const std::vector<std::int16_t>* pcm = bank_ ? bank_->FindStereo16(database, sound) : nullptr;
+  if (!pcm || pcm->empty()) return nullptr;
+  // The chunk only points into the bank's samples, which live as long as this output.
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data())),
+                                       static_cast<Uint32>(pcm->size() * sizeof(std::int16_t)));
+  if (chunk) chunks_.emplace(key, chunk);
+  return chunk;
+}
+
+bool SdlAudioOutput::PlayNow(AudioBus bus, const std::string& database, const std::string& sound) {
+  Mix_Chunk* chunk = Chunk(database, sound);
+  if (!chunk) return false;
+  if (bus == AudioBus::Music) {
+    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    return true;
+  }
+  // Every effect channel already carries the effects' gain, so a new sound starts at it.
+  if (Mix_PlayChannel(-1, chunk, 0) < 0) {
+    // All channels busy: the oldest effect gives way, the music's channel never does.
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest > kMusicChannel) {
+      Mix_HaltChannel(oldest);
+      Mix_PlayChannel(oldest, chunk, 0);
+    }
+  }
+  return true;
+}
+
+void SdlAudioOutput::Start(AudioBus bus, const std::string& database, const std::string& sound) {
+  if (tried_ && !opened_) return;
+  if (bus == AudioBus::Music) pendingMusic_.reset();
+  if (opened_ && PlayNow(bus, database, sound)) return;
+  Pending p{database, sound, SDL_GetTicks64()};
+  if (bus == AudioBus::Music)
+    pendingMusic_ = std::move(p);
+  else
+    pendingEffects_.push_back(std::move(p));
+}
+
+void SdlAudioOutput::Update() {
+  if (!opened_) {
+    if (tried_) {
+      pendingMusic_.reset();
+      pendingEffects_.clear();
+    }
+    return;
+  }
+  if (pendingMusic_ && PlayNow(AudioBus::Music, pendingMusic_->database, pendingMusic_->sound)) pendingMusic_.reset();
+  const std::uint64_t now = SDL_GetTicks64();
+  std::erase_if(pendingEffects_, [&](const Pending& p) {
+    if (now - p.askedAt > kLatestEffectMs) return true;
+    return PlayNow(AudioBus::Effects, p.database, p.sound);
+  });
+}
+
+void SdlAudioOutput::StopMusic() {
+  pendingMusic_.reset();
+  if (opened_) Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudioOutput::SetGain(AudioBus bus, float gain) {
+  (bus == AudioBus::Music ? musicGain_ : effectsGain_) = gain;
+  ApplyGains();
+}
+
+void SdlAudioOutput::ApplyGains() {
+  if (!opened_) return;
+  // A channel's volume scales what it is playing from the next mixed buffer on: a sound that
+  // was muted when it started is heard for whatever is left of it.
+  Mix_Volume(kMusicChannel, MixVolume(musicGain_));
+  for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) Mix_Volume(ch, MixVolume(effectsGain_));
+}
+
+}  // namespace qf

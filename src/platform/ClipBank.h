@@ -1,0 +1,58 @@
+#pragma once
+// The rendered clips of a sound table, kept in memory for the run. Rendering the music takes
+// a good part of a second, so on the desktop it happens on a worker thread while the game
+// starts; asking for a clip never waits: a clip not rendered yet is simply not there yet.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/SoundPatch.h"
+#include "platform/SoundSynth.h"
+
+namespace qf {
+
+class ClipBank {
+ public:
+  enum class Render { Now, OnWorker };
+  // Effects are rendered before the music, shortest wait first. With `stereo16` each clip is
+  // also kept as interleaved signed 16-bit stereo, the form sound devices take, converted on
+  // the same thread. The table may go after this.
+  ClipBank(const SoundTable& table, int rate, Render when, bool stereo16 = false);
+  ~ClipBank();  // a worker still rendering is stopped between two clips and joined
+  ClipBank(const ClipBank&) = delete;
+  ClipBank& operator=(const ClipBank&) = delete;
+
+  // The clip, or nullptr while it is still being rendered or when the table has no such sound.
+  const Pcm* Find(const std::string& database, const std::string& sound) const;
+  // The 16-bit stereo form (empty unless asked for), under the same rule as Find.
+  const std::vector<std::int16_t>* FindStereo16(const std::string& database, const std::string& sound) const;
+  bool Holds(const std::string& database, const std::string& sound) const;
+  bool AllReady() const;
+  // Blocks until the worker is done; for tools and tests only, never the game thread.
+  void Wait();
+  int rate() const { return rate_; }
+
+ private:
+  struct Slot {
+    SoundDef def;
+    Pcm pcm;
+    std::vector<std::int16_t> stereo16;
+    std::atomic<bool> ready{false};
+  };
+  void RenderAll();
+  const Slot* Ready(const std::string& database, const std::string& sound) const;
+
+  int rate_;
+  bool stereo16_;
+  std::vector<std::unique_ptr<Slot>> order_;  // the rendering order
+  std::map<std::pair<std::string, std::string>, Slot*> index_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+}  // namespace qf

@@ -1,0 +1,61 @@
+// The clip bank renders the same samples as the synthesiser, on the spot or on its worker, and
+// asking for a clip never waits.
+#include <gtest/gtest.h>
+
+#include "platform/ClipBank.h"
+
+namespace qf::test {
+namespace {
+
+SoundTable SmallTable() {
+  SoundTable t;
+  TonePatch ping;
+  ping.duration = 0.1;
+  ping.pitch = {{0, 660}};
+  t["Effects"]["ping"] = ping;
+  MusicScore loop;
+  loop.tempo = 240;
+  loop.bars = 1;
+  loop.tracks = {Track{Instrument{}, {Note{0, 60, 1}, Note{2, 67, 1}}}};
+  t["BGM"]["loop"] = loop;
+  return t;
+}
+
+TEST(ClipBank, RendersEverySoundOfTheTableAsTheSynthesiserDoes) {
+  const SoundTable t = SmallTable();
+  ClipBank bank(t, 22050, ClipBank::Render::Now);
+  EXPECT_TRUE(bank.AllReady());
+  const Pcm* ping = bank.Find("Effects", "ping");
+  ASSERT_NE(ping, nullptr);
+  EXPECT_EQ(*ping, RenderSound(t.at("Effects").at("ping"), 22050));
+  const Pcm* loop = bank.Find("BGM", "loop");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->size(), 22050u);  // one bar of four beats at 240 a minute
+  EXPECT_EQ(bank.Find("Effects", "loop"), nullptr);
+  EXPECT_FALSE(bank.Holds("Effects", "loop"));
+  EXPECT_TRUE(bank.FindStereo16("Effects", "ping")->empty()) << "only when asked for";
+}
+
+TEST(ClipBank, OnItsWorkerItKeepsBothFormsAndAnswersWithoutWaiting) {
+  const SoundTable t = SmallTable();
+  ClipBank bank(t, kSoundRate, ClipBank::Render::OnWorker, true);
+  (void)bank.Find("BGM", "loop");  // may be there or not yet; it never blocks
+  bank.Wait();
+  ASSERT_TRUE(bank.AllReady());
+  const Pcm& mono = *bank.Find("Effects", "ping");
+  const std::vector<std::int16_t>& stereo = *bank.FindStereo16("Effects", "ping");
+  ASSERT_EQ(stereo.size(), mono.size() * 2);
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    ASSERT_EQ(stereo[2 * i], stereo[2 * i + 1]);
+    ASSERT_NEAR(stereo[2 * i] / 32767.0, mono[i], 1.0 / 32767.0);
+  }
+}
+
+TEST(ClipBank, GoingAwayWhileTheWorkerRendersIsSafe) {
+  SoundTable t = SmallTable();
+  for (int i = 0; i < 20; ++i) t["BGM"]["loop" + std::to_string(i)] = t["BGM"]["loop"];
+  ClipBank bank(t, kSoundRate, ClipBank::Render::OnWorker);
+}
+
+}  // namespace
+}  // namespace qf::test

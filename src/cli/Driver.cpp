@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "board/Player.h"
 #include "board/PowerPool.h"
@@ -61,7 +62,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
-        name == "popup" || name == "set_clock" || name == "quit_app" || name == "leaderboard")
+        name == "popup" || name == "set_clock" || name == "quit_app" || name == "leaderboard" ||
+        name == "ads")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -80,7 +82,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "button") return Button(cmd);
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
-  if (name == "leaderboard") return Leaderboard(cmd);
+  if (name == "leaderboard" ||
+        name == "ads") return Leaderboard(cmd);
   return Fail("unknown command '" + name + "'");
 }
 
@@ -143,6 +146,7 @@ void Driver::Boot() {
     return;
   }
   app_->LoadStartup();
+  if (adsSet_) app_->SetOfflineAdverts(adsFill_, adsDelay_);
   app_->EnterGame(s.mode);
   // Rush and Move start as if their rule popup had been confirmed.
   if (s.mode != Mode::Classic) app_->StartRound();
@@ -269,6 +273,7 @@ Json Driver::State() {
   Json r = Ok();
   AddShellState(app, r);
   if (!app.game().player) {
+    r["advert"] = AdvertState();
     AddScreenState(r);
     return r;
   }
@@ -319,6 +324,7 @@ Json Driver::State() {
   }
   if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
   AddScreenState(r);
+  r["advert"] = AdvertState();
   return r;
 }
 

@@ -15,6 +15,7 @@
 namespace qf {
 
 class GameApp;
+class GameObject;
 class ManualClock;
 
 class Driver {
@@ -46,6 +47,9 @@ class Driver {
   Json PopupInfo(const Json& cmd);
   Json SetClock(const Json& cmd);
   Json Leaderboard(const Json& cmd);
+  // The offline advert network: how it fills and what it shows.
+  Json Ads(const Json& cmd);
+  Json AdvertState();
   void QueuePointer(int phase, float worldX, float worldY);
   // Press in one frame, release at the same screen point in the next.
   void PressAndRelease(Vec2 screen);
@@ -58,6 +62,9 @@ class Driver {
   GameApp& RequireApp();
 
   Log log_;
+  bool adsFill_ = true;
+  double adsDelay_ = 1;
+  bool adsSet_ = false;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;
 };

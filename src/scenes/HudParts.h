@@ -40,5 +40,8 @@ void BuildHudTopBand(ClassicUiController& ui, GameObject& canvas, const GameScen
 void BuildHudPropButtons(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
 void BuildHudNotices(GameObject& canvas);
 void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal);
+void BuildHudRewards(GameObject& canvas, const HudPalette& pal);
+// The store page and the flying diamond's template.
+void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
 
 }  // namespace qf

@@ -9,6 +9,7 @@
 #include "engine/ui/PopupManager.h"
 #include "scenes/HudParts.h"
 #include "ui/ClassicUiController.h"
+#include "ui/StorePage.h"
 
 namespace qf {
 
@@ -43,6 +44,10 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   BuildHudPropButtons(*ui, canvas, scene, pal);
   BuildHudNotices(canvas);
   BuildHudRoundEnd(canvas, pal);
+  BuildHudRewards(canvas, pal);
+  BuildHudStore(*ui, canvas, scene, pal);
+  if (StorePage* store = scene.FindObjectOfType<StorePage>(true))
+    graph.AddNode(node::kStore, [store] { store->Open(); });
 
   InstallInterfaceInput(scene.engine());
 }

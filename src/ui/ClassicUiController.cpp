@@ -118,6 +118,10 @@ void ClassicUiController::ShowLevelUp(const std::string& text) {
 void ClassicUiController::NewRecordNotice() {
   ++newRecordNotices;
   notices.push_back("NewRecord");
+  // The board asks after every turn while the score stays above the old record; the ribbon is
+  // news only the first time, and shown again and again it would never leave the screen.
+  if (newRecordShown_) return;
+  newRecordShown_ = true;
   ShowNotice(popup::kNewRecord, {Label("New Record!")});
 }
 

@@ -36,6 +36,7 @@ Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, do
 
 Text& Line(Popup& popup, const char* name, Vec2 anchorMin, Vec2 anchorMax, float size, Color color) {
   Text& t = HudText(*HudSpan(*popup.card, name, anchorMin, anchorMax), size, color, TextAlign::Center, true);
+  FitToBox(t);
   popup.labelSlots.push_back(&t);
   return t;
 }
@@ -75,7 +76,7 @@ void NewRecord(GameObject& canvas) {
     star.symbolInset = 0;
     star.symbolColor = kHudInk;
   }
-  FitToBox(Line(p, "Text", {0.12f, 0}, {0.88f, 1}, 52, kHudInk));
+  Line(p, "Text", {0.12f, 0}, {0.88f, 1}, 52, kHudInk);
 }
 
 // A dark pill with one line: what happened, said briefly. Queued ones hold the queue while up.
@@ -89,7 +90,6 @@ void Message(GameObject& canvas, const char* name, const char* fixedText) {
   pill.outlineColor = kHudAccent;
   pill.outlineWidth = 4;
   Text& t = Line(p, "Text", {0.05f, 0.08f}, {0.95f, 0.92f}, 46, kHudWhite);
-  FitToBox(t);
   if (fixedText) {
     t.text = HudWord(fixedText);
     p.labelSlots.clear();

@@ -108,7 +108,7 @@ TEST_F(RoundEndTest, PayingForTheResurrectionRefillsTheBoardAndTakesThePrice) {
   EXPECT_EQ(Send({{"cmd", "prefs"}})["prefs"]["diamond"], 15);
 }
 
-TEST_F(RoundEndTest, TooFewDiamondsLeaveTheRoundEndedAndDecliningShowsTheResults) {
+TEST_F(RoundEndTest, TooFewDiamondsOpenTheStoreAndDecliningShowsTheResults) {
   Send({{"cmd", "start"}, {"prefs", {{"bestScore", 500}, {"diamond", 9}, {"classicProgress", NineRowSave()}}}});
   ReachTheTop();
   Advance(1.6);
@@ -118,7 +118,11 @@ TEST_F(RoundEndTest, TooFewDiamondsLeaveTheRoundEndedAndDecliningShowsTheResults
   Advance(1);
   EXPECT_TRUE(player().isGameOver);
   EXPECT_FALSE(offer->visible());
+  EXPECT_TRUE(Find("Store UI")->visible());
   EXPECT_EQ(Send({{"cmd", "prefs"}})["prefs"]["diamond"], 9);
+  Send({{"cmd", "tap"}, {"target", "CloseStore"}});
+  Advance(4);
+  EXPECT_TRUE(Find("Settlement")->visible()) << "still short: the results";
 
   // A second start on the same board, declining this time.
   Send({{"cmd", "start"}, {"prefs", {{"bestScore", 500}, {"classicProgress", NineRowSave()}}}});

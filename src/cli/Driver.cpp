@@ -129,6 +129,10 @@ Json Driver::Start(const Json& cmd) {
   }
   session->mode = *mode;
   session->loaderEntry = entry.value() == "loader";
+  if (cmd.contains("ruleCard")) {
+    if (!cmd["ruleCard"].is_boolean()) return Fail("ruleCard must be true or false");
+    session->ruleCard = cmd["ruleCard"].get<bool>();
+  }
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
@@ -149,7 +153,7 @@ void Driver::Boot() {
   if (adsSet_) app_->SetOfflineAdverts(adsFill_, adsDelay_);
   app_->EnterGame(s.mode);
   // Rush and Move start as if their rule popup had been confirmed.
-  if (s.mode != Mode::Classic) app_->StartRound();
+  if (s.mode != Mode::Classic && !s.ruleCard) app_->StartRound();
   Frames(1);
 }
 

@@ -85,7 +85,7 @@ void Message(GameObject& canvas, const char* name, const char* fixedText) {
   Popup& p = Notice(canvas, name, kNoticeAt, kNoticeSize, kNoticeSeconds);
   p.queue = true;
   auto& pill = p.card->AddComponent<UiImage>();
-  pill.color = Color{0.08f, 0.08f, 0.12f, 0.88f};
+  pill.color = Color{0.08f, 0.08f, 0.12f, 1.f};
   pill.radius = kNoticeSize.y / 2;
   pill.outlineColor = kHudAccent;
   pill.outlineWidth = 4;

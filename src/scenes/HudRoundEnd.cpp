@@ -25,7 +25,7 @@ void RuleCard(GameObject& canvas, const char* name, const char* title, const cha
 }
 
 void ResurrectOffer(GameObject& canvas, const char* name, bool video, const HudPalette& pal) {
-  HudCard c = MakeHudCard(canvas, name, 640, pal);
+  HudCard c = MakeHudCard(canvas, name, 600, pal);
   c.Static(HudWord("Relive"), 72, kHudGold, 110);
   c.Label(48, kHudWhite, 84);  // the score
   if (video)

@@ -47,7 +47,7 @@ void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, co
   c.popup.labelSlots.clear();  // the page fills its own texts
 
   // The video offer: a framed band with the amount and a watch button.
-  GameObject* offer = HudRect(c.card, "RvOffer", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 20}, {800, 400});
+  GameObject* offer = HudRect(c.card, "RvOffer", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 16}, {800, 380});
   auto& band = offer->AddComponent<UiImage>();
   band.color = pal.deep;
   band.radius = 32;

@@ -48,6 +48,8 @@ Text& Line(GameObject& parent, const char* name, float y, float height, float si
   t.color = color;
   t.bold = true;
   t.text = text;
+  t.wrap = true;
+  t.minFontSize = size * 0.6f;
   return t;
 }
 
@@ -260,14 +262,14 @@ Popup* OfflineAdvertNetwork::BuildPage(const char* name, const std::string& titl
   popup.card = card;
 
   // A broad frame and a big label say at once what this is.
-  GameObject* frame = Rect(*card, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {820, 620});
+  GameObject* frame = Rect(*card, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {820, 520});
   auto& fi = frame->AddComponent<UiImage>();
   fi.color = {0, 0, 0, 0.18f};
   fi.radius = 40;
   fi.outlineColor = kPageSoft;
   fi.outlineWidth = 6;
-  Line(*card, "Title", 260, 180, 150, kPageInk, title);
-  Line(*card, "Note", 60, 90, 44, kPageSoft, Word("AdvertNote", "House placeholder, not a real advert"));
+  Line(*card, "Title", 280, 180, 150, kPageInk, title);
+  Line(*card, "Note", 80, 90, 44, kPageSoft, Word("AdvertNote", "House placeholder, not a real advert"));
 
   GameObject* close = Rect(*card, kCloseAdvert, {1, 1}, {1, 1}, {-110, -150}, {140, 140});
   auto& b = close->AddComponent<Button>();
@@ -292,11 +294,11 @@ void OfflineAdvertNetwork::BuildPages() {
     pageParent->AddComponent<CanvasScaler>();
   }
   interstitialPage_ = BuildPage("Advert", Word("AdvertTitle", "Advert"));
-  interstitialCount_ = &Line(*interstitialPage_->card, "Countdown", -160, 90, 56, kPageInk, "");
+  interstitialCount_ = &Line(*interstitialPage_->card, "Countdown", -200, 90, 56, kPageInk, "");
 
   videoPage_ = BuildPage("Video", Word("VideoTitle", "Video"));
-  videoCount_ = &Line(*videoPage_->card, "Countdown", -160, 90, 56, kPageInk, "");
-  GameObject* track = Rect(*videoPage_->card, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {760, 36});
+  videoCount_ = &Line(*videoPage_->card, "Countdown", -200, 90, 56, kPageInk, "");
+  GameObject* track = Rect(*videoPage_->card, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -290}, {760, 36});
   auto& ti = track->AddComponent<UiImage>();
   ti.color = {0, 0, 0, 0.3f};
   ti.radius = 18;

@@ -18,6 +18,9 @@ void StorePage::Open() {
     return;
   }
   offerDrawn_ = false;
+  // A player sent here for diamonds should find a video soon, even after an earlier request
+  // failed (the network is otherwise asked again only when a video closes).
+  if (MopubHelper* ads = engine().FindObjectOfType<MopubHelper>(); ads && !ads->HasRv()) ads->FetchRv();
   Refresh();
   popup->Show();
 }

@@ -108,6 +108,10 @@ void ClassicUiController::ShowNotice(const std::string& popupName, const std::ve
   if (!popup) return;
   popup->SetLabels(labels);
   popup->Show();
+  // A notice is news about the board; a card that asks the player something stays on top of
+  // it (in the order those cards came up) rather than have the notice written across it.
+  for (Popup* p : scene->FindObjectsOfType<Popup>())
+    if (p != popup && p->modal && p->visible()) p->gameObject().SetAsLastSibling();
 }
 
 void ClassicUiController::ShowLevelUp(const std::string& text) {

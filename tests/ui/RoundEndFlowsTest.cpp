@@ -5,6 +5,7 @@
 
 #include "board/MoveManager.h"
 #include "board/Shape.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/RoundEndFixture.h"
 
 namespace qf::test {
@@ -266,6 +267,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResultsCase{Mode::Rush, {"", "Best: 40", "", "", "", "Rush", "Time: 03:00"}},
                       ResultsCase{Mode::Move, {"", "Best: 70", "", "", "", "Moves", "Moves: 30"}}),
     [](const auto& info) { return std::string(info.param.mode == Mode::Rush ? "Rush" : "Move"); });
+
+}  // namespace
+}  // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+TEST_F(RoundEndFlows, TheNewRecordRibbonComesOnceAndLeavesAboveTheBoard) {
+  EnterNearTheTop(30, false);
+  Popup* ribbon = popup("NewRecord");
+  ASSERT_NE(ribbon, nullptr);
+  // The board asks after every turn while the score stays above the old record.
+  for (int turn = 0; turn < 4; ++turn) {
+    ui().NewRecordNotice();
+    Seconds(0.8);
+  }
+  EXPECT_EQ(ui().newRecordNotices, 4);
+  EXPECT_FALSE(ribbon->visible()) << "shown once, it left after about a second and a half";
+  // Its strip lies between the score and the board's top edge.
+  const RenderContext ctx = InterfaceRenderContext(engine());
+  const ScreenRect strip = Place(*ribbon->card, ctx).rect;
+  EXPECT_GT(strip.y, 150.f);
+  EXPECT_LT(strip.y + strip.h, 330.f);
+}
+
+TEST_F(RoundEndFlows, ANoticeIsNeverWrittenAcrossACardThatAsksSomething) {
+  EnterNearTheTop(30, true);
+  Seconds(2.1);
+  ui().ShowRvPopup();
+  Seconds(0.3);
+  ASSERT_TRUE(Shown("Rv Popup"));
+  ui().ShowScoreTips("Combo!", "x2");
+  const auto& siblings = ui().gameObject().children();
+  auto at = [&](const char* name) {
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i]->name() == name) return i;
+    return siblings.size();
+  };
+  EXPECT_GT(at("Rv Popup"), at("ScoreTips")) << "the offer is drawn over the notice";
+}
 
 }  // namespace
 }  // namespace qf::test

@@ -67,7 +67,9 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
     DriverSession r;
     const std::string now = fmt::format("{:02}/{:02}/2026 {:02}:{:02}:{:02}", rng.Range(1, 13), rng.Range(1, 29),
                                         rng.Range(0, 24), rng.Range(0, 60), rng.Range(0, 60));
-    r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}}}});
+    // Few diamonds as often as many, so that short payments and the store come up too.
+    const int diamonds = rng.Range(0, 41);
+    r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}, {"diamond", diamonds}}}});
     ++rounds;
     SCOPED_TRACE(fmt::format("{} round {} from {}", c.mode, rounds, now));
     // Now and then the house network fills nothing, so no video is ever ready.
@@ -107,6 +109,8 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
       ended = false;
       if (offers.AnswerGiftOffer()) {
         ASSERT_EQ(inv.diamond, offers.expectedDiamonds()) << "diamonds after a gift's offer, turn " << turn;
+        // A Rush clock may have run out while the video played.
+        ASSERT_TRUE(r.Settle()) << "after a gift's offer, turn " << turn;
         continue;
       }
       if (std::string(c.mode) == "Move") {

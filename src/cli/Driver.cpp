@@ -327,8 +327,8 @@ Json Driver::State() {
     r["moveLimit"] = p.moveManager->moveLimit;
   }
   if (mode == Mode::Rush && p._timerManager) r["timeLeft"] = p._timerManager->GetTimeLeft();
-  AddScreenState(r);
   r["advert"] = AdvertState();
+  AddScreenState(r);
   return r;
 }
 

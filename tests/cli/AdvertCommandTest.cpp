@@ -1,6 +1,6 @@
 // The driver's control of the offline advert network: whether and when it fills, what the
 // state says it shows, and its pages closed by a tap.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 #include "services/MopubHelper.h"
 
 namespace qf::test {
@@ -12,7 +12,7 @@ Json Reply(Driver& d, const Json& cmd) {
 }
 
 TEST(AdvertCommand, TheNetworkFillsAfterItsDelayOrNotAtAll) {
-  RoundDriver r;
+  DriverSession r;
   r.Send(Json{{"cmd", "start"}, {"prefs", {{"bestScore", 100}}}});
   EXPECT_EQ(r.State()["advert"], (Json{{"showing", "none"}, {"hasRv", false}}));
   r.Advance(2.05);
@@ -48,7 +48,7 @@ TEST(AdvertCommand, BadMembersAreRefused) {
 }
 
 TEST(AdvertCommand, TheVideoPageShowsItsCountdownAndClosesByTap) {
-  RoundDriver r;
+  DriverSession r;
   r.Send(Json{{"cmd", "start"}, {"prefs", {{"bestScore", 100}}}});
   r.Advance(2.05);
   r.app().adverts().mopub->ShowRv();

@@ -55,7 +55,9 @@ struct RoundEndFixture : GameScreenFixture {
   void EnterWithTasks(Mode mode, bool fill) {
     Enter(mode);
     app->SetOfflineAdverts(fill, 1);
-    tasks = &scene().CreateObject("TaskManager")->AddComponent<RecordingTasks>();
+    tasks = &scene().CreateObject("RecordingTasks")->AddComponent<RecordingTasks>();
+    // The screen reports to this one instead of the scene's own task service.
+    ui()._taskManager = tasks;
     if (mode != Mode::Classic) app->StartRound();
   }
   void ReachTheTop() {

@@ -1,12 +1,12 @@
 // A block still in the player's hand when the Rush clock runs out goes with the board; its
 // guide bar and shadow must go with it, or they stand over the results page.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 
 namespace qf::test {
 namespace {
 
 TEST(HeldBlockAtRoundEnd, ABlockDestroyedInTheHandTakesItsGuideBarAndShadowWithIt) {
-  RoundDriver r;
+  DriverSession r;
   r.Start("Rush", OneRowBoard(), 1, 1);
   TimerManager& timer = *r.game().timerManager;
   timer._startTime = r.engine().LocalNowTicks() - (timer._timeLimit - kTicksPerSecond / 10);

@@ -1,6 +1,6 @@
 // A round resumed at the level before the last is promoted to the last one as any other:
 // working out the next threshold must not overflow.
-#include "cli/RoundFixture.h"
+#include "support/DriverFixture.h"
 
 #include "core/LevelCalc.h"
 
@@ -8,7 +8,7 @@ namespace qf::test {
 namespace {
 
 TEST(LastLevel, ASaveAtTheLevelBeforeTheLastIsPromotedWithoutOverflow) {
-  RoundDriver r;
+  DriverSession r;
   const int score = static_cast<int>(LevelCalc::GetLevelThreshold(LevelCalc::kMaxLevel)) - 1;
   r.Start("Classic", OneRowBoard(), score, LevelCalc::kMaxLevel - 1);
   ASSERT_EQ(r.player().level, LevelCalc::kMaxLevel - 1);

@@ -148,6 +148,15 @@ void GameApp::OnFocusLost() {
 
 std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene()->name() : std::string(); }
 
+void GameApp::SetOfflineAdverts(bool fill, double loadDelaySeconds) {
+  advertFill_ = fill;
+  advertConfig_.loadDelaySeconds = loadDelaySeconds;
+  if (adverts_.offline) {
+    adverts_.offline->fill = fill;
+    adverts_.offline->loadDelaySeconds = loadDelaySeconds;
+  }
+}
+
 void GameApp::StartRound() { qf::StartRound(game_); }
 
 }  // namespace qf

@@ -166,7 +166,7 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void Queue(Popup& popup);
   void OfferDiamondResurrect(int price);
   void ReportTask(TaskType taskType, int value);
-  void LogEvent(const char* event);
+  void LogAnalytics(const char* event);
 
   // A resurrection video is playing: closing it early must still lead to the results.
   bool resurrectVideoPending_ = false;

@@ -92,7 +92,7 @@ void ClassicUiController::OfferDiamondResurrect(int price) {
       });
       return;
     }
-    LogEvent("Relive_Diamond");
+    LogAnalytics("Relive_Diamond");
     inv->diamond -= price;
     inv->SaveData();
     UpdateDiamond();
@@ -132,7 +132,7 @@ Routine ClassicUiController::ShowResurrectUsingRv() {
 
 void ClassicUiController::RewardResurrect(int) {
   resurrectVideoPending_ = false;
-  LogEvent("Relive_RV");
+  LogAnalytics("Relive_RV");
   if (_player) _player->reActiveGame();
 }
 
@@ -141,7 +141,7 @@ void ClassicUiController::ReportTask(TaskType taskType, int value) {
   if (_taskManager) _taskManager->Achieve(taskType, value);
 }
 
-void ClassicUiController::LogEvent(const char* event) {
+void ClassicUiController::LogAnalytics(const char* event) {
   if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(event);
 }
 
@@ -153,15 +153,15 @@ Routine ClassicUiController::ShowGameOverUi() {
   switch (CurrentMode()) {
     case Mode::Classic:
       ReportTask(TaskType::ClassicRound, 1);
-      LogEvent("End_Classic");
+      LogAnalytics("End_Classic");
       break;
     case Mode::Rush:
       ReportTask(TaskType::RushRound, 1);
-      LogEvent("End_Rush");
+      LogAnalytics("End_Rush");
       break;
     case Mode::Move:
       ReportTask(TaskType::MoveRound, 1);
-      LogEvent("End_Move");
+      LogAnalytics("End_Move");
       break;
   }
   engine().log().Info("------------Show Game over UI-----------------");

@@ -124,6 +124,11 @@ TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLe
 
   // Leaving the page brings the house interstitial first; once it is closed the screen leaves.
   s.PressButton("Settlement", 1);
+  s.Advance(0.5);
+  EXPECT_EQ(Popups(), (Json{"Advert"}));
+  EXPECT_TRUE(Contains(Analytics(), "Ad_show_Interstitial"));
+  s.Advance(2);
+  s.Tap("CloseAdvert");
   s.Advance(1.0);
   const Json menu = s.State();
   EXPECT_EQ(menu["scene"], "menu");
@@ -131,11 +136,6 @@ TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLe
   EXPECT_EQ(menu["node"], "Classic UI") << "the menu opens on the page of the mode played";
 
   s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});
-  s.Advance(0.5);
-  EXPECT_EQ(Popups(), (Json{"Advert"}));
-  EXPECT_TRUE(Contains(Analytics(), "Ad_show_Interstitial"));
-  s.Advance(2);
-  s.Tap("CloseAdvert");
   s.Advance(0.5);
   const Json st = s.State();
   EXPECT_EQ(st["scene"], "game");
@@ -153,13 +153,13 @@ TEST_F(DriverScreen, RushResultsLeadToTheMenuWhosePlayShowsTheRuleCard) {
   EXPECT_EQ(ReadPopup("New Settlement")["labels"],
             (Json{"0", "Best: 40", "Coins: 0", "Blocks: 0", "Combos: 0", "Rush", "Time: 03:00"}));
   s.PressButton("New Settlement", 1);
-  s.Advance(1.0);
-  EXPECT_EQ(s.State()["node"], "Rush UI");
-  s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});
   s.Advance(0.5);
   EXPECT_EQ(Popups(), (Json{"Advert"})) << "the house interstitial comes first";
   s.Advance(2);
   s.Tap("CloseAdvert");
+  s.Advance(1.0);
+  EXPECT_EQ(s.State()["node"], "Rush UI");
+  s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});
   s.Advance(0.5);
   EXPECT_EQ(Popups(), (Json{"Rush Rule"}));
   const Json rule = ReadPopup("Rush Rule");

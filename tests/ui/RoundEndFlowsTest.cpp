@@ -145,8 +145,6 @@ TEST_F(RoundEndFlows, DecliningTheVideoOfferShowsTheResultsAndLeavingThemShowsAn
   ASSERT_EQ(tasks->reports.size(), 1u);
   EXPECT_EQ(tasks->reports[0], std::make_pair(TaskType::ClassicRound, 1));
 
-  const std::string sceneBefore = scene().name();
-  const std::uint64_t screen = ui().gameObject().id();
   popup("Settlement")->card->GetComponentInChildren<Button>()->onClick();
   Seconds(0.5);
   EXPECT_EQ(network().showing(), AdvertShowing::Interstitial);
@@ -157,7 +155,7 @@ TEST_F(RoundEndFlows, DecliningTheVideoOfferShowsTheResultsAndLeavingThemShowsAn
   Seconds(2);
   network().CloseAdvert();
   Frames(2);
-  EXPECT_NE(app->game().ui->gameObject().id(), screen) << "after the advert the screen left for a new one";
+  EXPECT_EQ(app->sceneName(), "menu") << "after the advert the screen left for the menu";
 }
 
 TEST_F(RoundEndFlows, AGiftRowWithAVideoReadyPaysItsDiamondsWithTheRewardCard) {

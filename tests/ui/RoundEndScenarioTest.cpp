@@ -55,8 +55,9 @@ TEST_F(RoundEndScenario, OneDiamondShortGoesThroughTheStoreToTheResults) {
   EXPECT_EQ(Analytics(), (Json{"End_Classic"}));
   s.PressButton("Settlement", 1);
   s.Advance(0.5);
-  EXPECT_EQ(Advert()["showing"], "none") << "the house network was told to fill nothing";
-  EXPECT_FALSE(s.State()["isGameOver"].get<bool>()) << "on to a new round";
+  const Json st = s.State();
+  EXPECT_EQ(st["advert"]["showing"], "none") << "the house network was told to fill nothing";
+  EXPECT_EQ(st["scene"], "menu") << "with no advert the screen leaves at once";
 }
 
 TEST_F(RoundEndScenario, TheVideoOfferWatchedToTheEndResumesTheRound) {

@@ -82,8 +82,8 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "button") return Button(cmd);
   if (name == "popup") return PopupInfo(cmd);
   if (name == "set_clock") return SetClock(cmd);
-  if (name == "leaderboard" ||
-        name == "ads") return Leaderboard(cmd);
+  if (name == "leaderboard") return Leaderboard(cmd);
+  if (name == "ads") return Ads(cmd);
   return Fail("unknown command '" + name + "'");
 }
 

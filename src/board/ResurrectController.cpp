@@ -4,11 +4,17 @@
 #include "board/Player.h"
 #include "core/Resurrection.h"
 #include "engine/Engine.h"
+#include "services/MopubHelper.h"
 
 namespace qf {
 
 void ResurrectController::Start() {
   if (!_classicUiController) _classicUiController = engine().FindObjectOfType<GameScreen>(true);
+}
+
+bool ResurrectController::HasRv() const {
+  const MopubHelper* ads = engine().FindObjectOfType<MopubHelper>();
+  return ads && ads->HasRv();
 }
 
 void ResurrectController::Resurrect() {

@@ -18,8 +18,8 @@ class ResurrectController : public ComponentT<ResurrectController> {
   GameScreen* _classicUiController = nullptr;
 
   void Resurrect();
-  // The advert network is not connected yet, so no rewarded video is ever ready.
-  bool HasRv() const { return false; }
+  // Whether the scene's advert component holds a rewarded video ready to play.
+  bool HasRv() const;
 
  protected:
   void Start() override;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/LevelCalc.h"
 #include "core/ShapeColor.h"
 #include "engine/Json.h"
 
@@ -27,25 +28,38 @@ Json BlockToJson(const Blockinfo& b) {
   return j;
 }
 
-Result<Blockinfo> BlockFromJson(const Json& j) {
+Result<Blockinfo> BlockFromJson(const Json& j, int row) {
   if (!j.is_object()) return Result<Blockinfo>::Fail("a block is not an object");
   Blockinfo b;
-  auto parenty = ReadInt(j, "parenty");
+  // A resumed round is rebuilt from the column, length, colour and gift alone; the row, the
+  // block's own row and its name are written for the record's readers and may be left out
+  // (the row's key says where the block is).
   auto blockx = ReadInt(j, "blockx");
-  auto blocky = ReadInt(j, "blocky");
   auto lenth = ReadInt(j, "lenth");
   auto color = ReadString(j, "color");
-  auto name = ReadString(j, "blockname");
   auto gift = ReadBool(j, "gitfactive");
-  for (const std::string* err : {&parenty.error(), &blockx.error(), &blocky.error(), &lenth.error(),
-                                 &color.error(), &name.error(), &gift.error()})
+  for (const std::string* err : {&blockx.error(), &lenth.error(), &color.error(), &gift.error()})
     if (!err->empty()) return Result<Blockinfo>::Fail(*err);
-  b.parenty = parenty.value();
+  b.parenty = row;
+  b.blocky = row;
+  if (j.contains("parenty")) {
+    auto parenty = ReadInt(j, "parenty");
+    if (!parenty.ok()) return Result<Blockinfo>::Fail(parenty.error());
+    b.parenty = parenty.value();
+  }
+  if (j.contains("blocky")) {
+    auto blocky = ReadInt(j, "blocky");
+    if (!blocky.ok()) return Result<Blockinfo>::Fail(blocky.error());
+    b.blocky = blocky.value();
+  }
+  if (j.contains("blockname")) {
+    auto name = ReadString(j, "blockname");
+    if (!name.ok()) return Result<Blockinfo>::Fail(name.error());
+    b.blockname = name.value();
+  }
   b.blockx = blockx.value();
-  b.blocky = blocky.value();
   b.lenth = lenth.value();
   b.color = color.value();
-  b.blockname = name.value();
   b.gitfactive = gift.value();
   if (b.lenth < 1 || b.lenth > 4) return Result<Blockinfo>::Fail(fmt::format("block length {} outside 1 to 4", b.lenth));
   if (!ShapeColorFromName(b.color)) return Result<Blockinfo>::Fail("unknown block colour");
@@ -83,6 +97,11 @@ std::string SaveProcess::ToJsonText() const {
   return DumpCompact(j);
 }
 
+namespace {
+// Far below where drawing a row (b + b / 2 + 30) or a turn's additions could overflow.
+constexpr int kHighestDifficulty = 1'000'000'000;
+}  // namespace
+
 Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
   using R = Result<SaveProcess>;
   auto parsed = ParseJson(text);
@@ -114,7 +133,7 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
       if (!it.value().is_array()) return R::Fail("a row is not an array");
       MapDict::Row row;
       for (const Json& bj : it.value()) {
-        auto b = BlockFromJson(bj);
+        auto b = BlockFromJson(bj, RowNumber(it.key()));
         if (!b.ok()) return R::Fail(b.error());
         row.push_back(b.value());
       }
@@ -126,15 +145,14 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
 
   // From here on the record is a round to resume; it must be one the board can play.
   if (p.level < 1) return R::Fail(fmt::format("level {} below 1", p.level));
-  // Level thresholds are 32-bit scores (250 n (n + 1) to leave level n): a level whose next
-  // threshold does not fit was never reached, and the first clear would overflow working it out.
-  const std::int64_t level64 = p.level;
-  if (level64 * (level64 + 1) / 2 > std::numeric_limits<std::int32_t>::max() / 500)
-    return R::Fail(fmt::format("level {} is beyond any score", p.level));
-  // The board only ever keeps its difficulty within 0 ... 70; a value far outside would overflow
-  // at the end of the first turn, before the clamp.
-  if (p.baselevelscore < 0 || p.baselevelscore > 70)
-    return R::Fail(fmt::format("difficulty {} outside 0 to 70", p.baselevelscore));
+  // No 32-bit score reaches a level beyond the last one, and far beyond it the thresholds
+  // themselves would overflow.
+  if (p.level > LevelCalc::kMaxLevel) return R::Fail(fmt::format("level {} is beyond any score", p.level));
+  // The first turn's end brings the difficulty back into 10 ... 70; until then it only shapes
+  // the rows drawn and grows by a few points, so only a value near the top of the 32-bit range
+  // (where that arithmetic would overflow) cannot be played.
+  if (p.baselevelscore < 0 || p.baselevelscore > kHighestDifficulty)
+    return R::Fail(fmt::format("difficulty {} outside 0 to {}", p.baselevelscore, kHighestDifficulty));
   if (!p.hasMapdict || p.mapdict.empty()) return R::Fail("a score with no board");
   std::array<bool, 10> present{};
   bool movable = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "board/Player.h"
 #include "data/ContentPath.h"
@@ -68,7 +69,7 @@ Json Driver::Dispatch(const Json& cmd) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
         name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
-        name == "leaderboard")
+        name == "leaderboard" || name == "ads")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -89,6 +90,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "set_clock") return SetClock(cmd);
   if (name == "setting") return Setting(cmd);
   if (name == "leaderboard") return Leaderboard(cmd);
+  if (name == "ads") return Ads(cmd);
   return Fail("unknown command '" + name + "'");
 }
 
@@ -134,6 +136,10 @@ Json Driver::Start(const Json& cmd) {
   }
   session->mode = *mode;
   session->loaderEntry = entry.value() == "loader";
+  if (cmd.contains("ruleCard")) {
+    if (!cmd["ruleCard"].is_boolean()) return Fail("ruleCard must be true or false");
+    session->ruleCard = cmd["ruleCard"].get<bool>();
+  }
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
@@ -155,9 +161,10 @@ void Driver::Boot() {
     return;
   }
   app_->LoadStartup();
+  if (adsSet_) app_->SetOfflineAdverts(adsFill_, adsDelay_);
   app_->EnterGame(s.mode);
   // Rush and Move start as if their rule popup had been confirmed.
-  if (s.mode != Mode::Classic) app_->StartRound();
+  if (s.mode != Mode::Classic && !s.ruleCard) app_->StartRound();
   Frames(1);
 }
 
@@ -282,6 +289,7 @@ Json Driver::State() {
   AddShellState(app, r);
   if (!app.game().player) {
     r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
+    r["advert"] = AdvertState();
     AddScreenState(r);
     return r;
   }
@@ -337,6 +345,7 @@ Json Driver::State() {
                       {"hammer", pm->isHammerActivated},
                       {"hunTianLingColor", ShapeColorName(pm->_hunTianLingColor)}};
   r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
+  r["advert"] = AdvertState();
   AddScreenState(r);
   return r;
 }

@@ -16,6 +16,7 @@ namespace qf {
 
 class AudioOutput;
 class GameApp;
+class GameObject;
 class ManualClock;
 class NamedSounds;
 
@@ -53,6 +54,9 @@ class Driver {
   Json SetClock(const Json& cmd);
   Json Setting(const Json& cmd);
   Json Leaderboard(const Json& cmd);
+  // The offline advert network: how it fills and what it shows.
+  Json Ads(const Json& cmd);
+  Json AdvertState();
   void QueuePointer(int phase, float worldX, float worldY);
   // Press in one frame, release at the same screen point in the next.
   void PressAndRelease(Vec2 screen);
@@ -66,6 +70,9 @@ class Driver {
 
   AudioOutput* audio_;
   Log log_;
+  bool adsFill_ = true;
+  double adsDelay_ = 1;
+  bool adsSet_ = false;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;
 };

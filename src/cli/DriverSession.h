@@ -38,6 +38,7 @@ struct Driver::Session : RecordingPlatform {
   Mode mode = Mode::Classic;
   // Enter through the start-up scene and the menu, as the desktop does.
   bool loaderEntry = false;
+  bool ruleCard = false;  // Rush and Move wait at their rule card instead of starting
   // How much of each record the last "events" reported.
   std::size_t soundsSeen = 0;
   std::size_t hapticsSeen = 0;

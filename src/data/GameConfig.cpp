@@ -103,6 +103,12 @@ Result<GameConfig> GameConfig::Parse(std::string_view text) {
   if (!board->is_object()) return Result<GameConfig>::Fail("config: section \"board\" is not an object");
   config.board = *board;
 
+  const auto advert = root.find("advert");
+  if (advert != root.end()) {
+    if (!advert->is_object()) return Result<GameConfig>::Fail("config: section \"advert\" is not an object");
+    config.advert = *advert;
+  }
+
   return Result<GameConfig>::Ok(std::move(config));
 }
 

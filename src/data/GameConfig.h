@@ -59,6 +59,9 @@ struct GameConfig {
   LeaderboardConfig leaderboard;
   // The board's own values, read by the board code itself; an object.
   Json board = Json::object();
+  // The advert units and the offline network's timings, read by the advert code; an object,
+  // and one that may be left out (the advert code has its defaults).
+  Json advert = Json::object();
 
   static GameConfig Defaults() { return GameConfig{}; }
   // Every member of the typed sections must be present with its type; counts and prices are

@@ -71,7 +71,11 @@ inline constexpr const char* kMoveUnlockTip2 = "Move Unlock Tip 2";
 inline constexpr const char* kUnlockNotice = "Unlock Mode Notice";
 inline constexpr const char* kStore = "Store";
 inline constexpr const char* kTask = "Task";
+inline constexpr const char* kRvReward = "Rv Reward";
+inline constexpr const char* kRvNotFinish = "Rv Not Finish";
 inline constexpr const char* kPropsUnlock = "Props Unlock";
+// The game screen's store page, where a short payment sends the player.
+inline constexpr const char* kStoreUi = "Store UI";
 }  // namespace popup
 
 namespace node {

@@ -161,7 +161,14 @@ void DragAndDrop::EndHandOff() {
 void DragAndDrop::OnDestroy() {
   // A block that dies during its hand-off must not leave the board waiting for it for ever.
   EndHandOff();
+  // Nor may a block that dies in the player's hand (the Rush clock runs out, the rows fly
+  // away) leave its guide bar standing over whatever comes next.
+  if (isHold) {
+    isHold = false;
+    if (player && player->baitiao) player->baitiao->SetActive(false);
+  }
   if (_blockshadows) engine().Destroy(_blockshadows);
+  _blockshadows = nullptr;
 }
 
 }  // namespace qf

@@ -9,6 +9,7 @@
 #include "scenes/GameShell.h"
 #include "scenes/StartScene.h"
 #include "scenes/TaskService.h"
+#include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -44,6 +45,9 @@ GameApp::GameApp(Clock& clock, PreferenceStore& prefs, Platform& platform, Log& 
     boardConfig_ = board.value();
   else
     log.Error("board settings unusable, using built-in values: " + board.error());
+  std::vector<std::string> problems;
+  advertConfig_ = AdvertConfig::FromJson(config.advert, &problems);
+  for (const std::string& p : problems) log.Error("config: " + p + ", using its built-in value");
 }
 
 GameApp::~GameApp() {
@@ -75,6 +79,8 @@ void GameApp::EnterGame(Mode mode) {
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
+  adverts_ = BuildAdverts(*engine_.scene(), &game_.ui->gameObject(), advertConfig_, advertNetwork_);
+  if (adverts_.offline) adverts_.offline->fill = advertFill_;
   if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
     graph->AddNode(node::kBack, [this] { engine_.RequestScene([this] { EnterMenu(); }); });
     graph->AddNode(node::kRestart, [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); });
@@ -85,6 +91,7 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
   CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   game_ = {};
   tasks_ = nullptr;  // the task service went with the game scene
+  adverts_ = {};     // and so did the advert component
   menu_ = {};
   BuildStartScene(engine_, shell_, [this, straightTo] {
     engine_.RequestScene([this, straightTo] {
@@ -101,6 +108,7 @@ void GameApp::EnterMenu() {
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   game_ = {};
   tasks_ = nullptr;  // the task service went with the game scene
+  adverts_ = {};     // and so did the advert component
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });
@@ -150,6 +158,15 @@ void GameApp::OnFocusLost() {
 }
 
 std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene()->name() : std::string(); }
+
+void GameApp::SetOfflineAdverts(bool fill, double loadDelaySeconds) {
+  advertFill_ = fill;
+  advertConfig_.loadDelaySeconds = loadDelaySeconds;
+  if (adverts_.offline) {
+    adverts_.offline->fill = fill;
+    adverts_.offline->loadDelaySeconds = loadDelaySeconds;
+  }
+}
 
 void GameApp::StartRound() { qf::StartRound(game_); }
 

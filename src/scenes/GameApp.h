@@ -11,6 +11,7 @@
 #include "data/MasterManager.h"
 #include "data/ShellConfig.h"
 #include "engine/Engine.h"
+#include "scenes/AdvertScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
 
@@ -62,6 +63,13 @@ class GameApp {
   const GameSceneRefs& game() const { return game_; }
   const BoardConfig& boardConfig() const { return boardConfig_; }
   TaskManager* tasks() const { return tasks_; }
+  const AdvertRefs& adverts() const { return adverts_; }
+  // The advert network of the scenes entered from now on; null (the default) gives each game
+  // scene the offline house network. It must outlive the app.
+  void UseAdvertNetwork(AdvertNetwork* network) { advertNetwork_ = network; }
+  // Whether the house network fills its requests and after how long, now and in the scenes
+  // entered from now on.
+  void SetOfflineAdverts(bool fill, double loadDelaySeconds);
 
  private:
   Platform& platform_;
@@ -75,8 +83,12 @@ class GameApp {
   std::unique_ptr<MasterManager> registry_;
   Engine engine_;
   BoardConfig boardConfig_;
+  AdvertConfig advertConfig_;
+  AdvertNetwork* advertNetwork_ = nullptr;
+  bool advertFill_ = true;
   GameSceneRefs game_;
   TaskManager* tasks_ = nullptr;
+  AdvertRefs adverts_;
 };
 
 // Reads content/config.json; a missing or broken file is logged and the built-in values used.

@@ -1,11 +1,13 @@
-// The short notices over the board: the level-up banner, the new-record ribbon and the combo
-// word. They are popups that draw no backdrop and let presses through, so play never stops
-// for them, and they leave by themselves.
+// The short notices: the level-up banner and the combo word over the board, and in the strip
+// between the score and the board the new-record ribbon, the unfinished-video notice and the
+// locked-prop notice. They are popups that draw no backdrop and let presses through, so play
+// never stops for them, and they leave by themselves.
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/UiImage.h"
+#include "scenes/HudCard.h"
 #include "scenes/HudParts.h"
 
 namespace qf {
@@ -14,7 +16,11 @@ namespace {
 
 constexpr double kScoreTipsSeconds = 1.0;
 constexpr double kLevelUpSeconds = 1.6;
-constexpr double kNewRecordSeconds = 1.6;
+constexpr double kNewRecordSeconds = 1.5;
+constexpr double kNoticeSeconds = 1.5;
+// The strip's centre, above the board's top edge, and its size.
+constexpr Vec2 kNoticeAt{0, 712};
+constexpr Vec2 kNoticeSize{760, 96};
 
 // A full-screen popup layer holding one card at `position` (from the screen's centre).
 Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, double seconds) {
@@ -30,6 +36,7 @@ Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, do
 
 Text& Line(Popup& popup, const char* name, Vec2 anchorMin, Vec2 anchorMax, float size, Color color) {
   Text& t = HudText(*HudSpan(*popup.card, name, anchorMin, anchorMax), size, color, TextAlign::Center, true);
+  FitToBox(t);
   popup.labelSlots.push_back(&t);
   return t;
 }
@@ -53,7 +60,7 @@ void LevelUp(GameObject& canvas) {
 }
 
 void NewRecord(GameObject& canvas) {
-  Popup& p = Notice(canvas, "NewRecord", {0, 565}, {600, 100}, kNewRecordSeconds);
+  Popup& p = Notice(canvas, "NewRecord", kNoticeAt, {600, kNoticeSize.y}, kNewRecordSeconds);
   auto& ribbon = p.card->AddComponent<UiImage>();
   ribbon.color = kHudGold;
   ribbon.radius = 50;
@@ -69,7 +76,24 @@ void NewRecord(GameObject& canvas) {
     star.symbolInset = 0;
     star.symbolColor = kHudInk;
   }
-  Line(p, "Text", {0, 0}, {1, 1}, 52, kHudInk);
+  Line(p, "Text", {0.12f, 0}, {0.88f, 1}, 52, kHudInk);
+}
+
+// A dark pill with one line: what happened, said briefly. Queued ones hold the queue while up.
+// A notice with `fixedText` shows those words and has no label slot.
+void Message(GameObject& canvas, const char* name, const char* fixedText) {
+  Popup& p = Notice(canvas, name, kNoticeAt, kNoticeSize, kNoticeSeconds);
+  p.queue = true;
+  auto& pill = p.card->AddComponent<UiImage>();
+  pill.color = Color{0.08f, 0.08f, 0.12f, 1.f};
+  pill.radius = kNoticeSize.y / 2;
+  pill.outlineColor = kHudAccent;
+  pill.outlineWidth = 4;
+  Text& t = Line(p, "Text", {0.05f, 0.08f}, {0.95f, 0.92f}, 46, kHudWhite);
+  if (fixedText) {
+    t.text = HudWord(fixedText);
+    p.labelSlots.clear();
+  }
 }
 
 }  // namespace
@@ -78,6 +102,8 @@ void BuildHudNotices(GameObject& canvas) {
   ScoreTips(canvas);
   LevelUp(canvas);
   NewRecord(canvas);
+  Message(canvas, "Rv Not Finish", "RvNotFinish");
+  Message(canvas, "Props Unlock", nullptr);
 }
 
 }  // namespace qf

@@ -44,5 +44,8 @@ void BuildHudPropPages(ClassicUiController& ui, GameObject& canvas, Scene& scene
                        const HudPalette& pal, int topBandFirst, int topBandEnd);
 void BuildHudNotices(GameObject& canvas);
 void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal);
+void BuildHudRewards(GameObject& canvas, const HudPalette& pal);
+// The store page and the flying diamond's template.
+void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
 
 }  // namespace qf

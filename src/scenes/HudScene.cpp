@@ -9,6 +9,7 @@
 #include "engine/ui/PopupManager.h"
 #include "scenes/HudParts.h"
 #include "ui/ClassicUiController.h"
+#include "ui/StorePage.h"
 
 namespace qf {
 
@@ -43,9 +44,17 @@ void BuildHud(const GameSceneRefs& refs, Scene& scene, Mode mode) {
   BuildHudTopBand(*ui, canvas, refs, pal);
   const int topBandEnd = canvas.childCount();
   BuildHudPropButtons(*ui, canvas, scene, pal);
+  // The store is built last, so that it draws over every page that sends the player to it, but
+  // its node comes first: the prop pages then go to it instead of making a page of their own.
+  Scene* where = &scene;
+  graph.AddNode(node::kStore, [where] {
+    if (StorePage* store = where->FindObjectOfType<StorePage>(true)) store->Open();
+  });
   BuildHudPropPages(*ui, canvas, scene, refs, pal, topBandFirst, topBandEnd);
   BuildHudNotices(canvas);
   BuildHudRoundEnd(canvas, pal);
+  BuildHudRewards(canvas, pal);
+  BuildHudStore(*ui, canvas, scene, pal);
 
   InstallInterfaceInput(scene.engine());
 }

@@ -108,6 +108,10 @@ void ClassicUiController::ShowNotice(const std::string& popupName, const std::ve
   if (!popup) return;
   popup->SetLabels(labels);
   popup->Show();
+  // A notice is news about the board; a card that asks the player something stays on top of
+  // it (in the order those cards came up) rather than have the notice written across it.
+  for (Popup* p : scene->FindObjectsOfType<Popup>())
+    if (p != popup && p->modal && p->visible()) p->gameObject().SetAsLastSibling();
 }
 
 void ClassicUiController::ShowLevelUp(const std::string& text) {
@@ -118,6 +122,10 @@ void ClassicUiController::ShowLevelUp(const std::string& text) {
 void ClassicUiController::NewRecordNotice() {
   ++newRecordNotices;
   notices.push_back("NewRecord");
+  // The board asks after every turn while the score stays above the old record; the ribbon is
+  // news only the first time, and shown again and again it would never leave the screen.
+  if (newRecordShown_) return;
+  newRecordShown_ = true;
   ShowNotice(popup::kNewRecord, {Label("New Record!")});
 }
 

@@ -5,15 +5,19 @@
 // references; it also keeps what it last showed (shownScore ...) and every notice raised, so
 // the headless driver and the tests read the same truth the player sees.
 //
-// The round-end, resurrection and reward popups are not built yet: their routines record that
-// they were asked for and end at once.
+// The same controller runs the popups around the end of a round and around rewards: the rule
+// cards, the resurrection offers, the results pages, the video offer for diamonds with its
+// reward and flying diamonds, and the notices of an unfinished video and of a locked prop.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/GameScreen.h"
+#include "data/TaskReporter.h"
 #include "engine/Component.h"
 #include "props/PropLevels.h"
 #include "props/PropsScreen.h"
+#include "services/AdvertScreen.h"
 
 namespace qf {
 
@@ -21,6 +25,7 @@ class Popup;
 
 class Animator;
 class GameObject;
+class MopubHelper;
 class NavigationGraph;
 class Player;
 class PropIndicator;
@@ -29,7 +34,10 @@ class SoundSink;
 class Text;
 class Toggle;
 
-class ClassicUiController : public ComponentT<ClassicUiController>, public GameScreen, public PropsScreen {
+class ClassicUiController : public ComponentT<ClassicUiController>,
+                            public GameScreen,
+                            public PropsScreen,
+                            public AdvertScreen {
  public:
   // --- set in the scene, in the order the screen declares them ---
   Text* levelText = nullptr;
@@ -44,6 +52,7 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   GameObject* rvIcon = nullptr;
   Slider* slider = nullptr;
   GameObject* classicCanvas = nullptr;
+  GameObject* flyingDiamond = nullptr;  // the template of one flying diamond
   GameObject* targetDiamond = nullptr;
   GameObject* timmer = nullptr;      // the Rush timer widget
   GameObject* moveWidget = nullptr;  // the Move counter widget
@@ -67,6 +76,8 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
 
   // --- found when the scene starts ---
   NavigationGraph* _graphController = nullptr;
+  MopubHelper* _mopubHelper = nullptr;
+  TaskReporter* _taskManager = nullptr;
 
   // --- what the HUD shows ---
   int shownScore = 0;
@@ -104,7 +115,7 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void NewRecordNotice() override;
   void ShowScoreTips(const std::string& desc, const std::string& number) override;
   void ShowRvButton();
-  void HideRvButton();
+  void HideRvButton() override;
   void StartBgm();
   // The pause panel's switches follow the settings.
   void InitSettingUi();
@@ -128,7 +139,6 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   // a target that is not above the start is shown at once.
   Routine TextIncrease(Text* text, int from, int to, float totalTime, std::string prefix);
 
-  void ShowRvPopup() override { notices.push_back("RvPopup"); }
   void SetFrame(FrameState state) override;
   void StartGameOverUi() override;
   // The end of a round: rule card, resurrection offers, score banner and results page.
@@ -138,6 +148,20 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void ShowGameOverPopup();
   Routine ShowResurrectUsingRv() override;
   Routine ShowResurrectUsingDiamond(int price) override;
+  void RewardResurrect(int amount);
+
+  // Rewards: the video offer for diamonds, its payment, and the notices.
+  void ShowRvPopup() override;
+  void RewordDiamond(int amount);
+  void ShowRvReward();
+  void CollectDiamond();
+  void ShowRvNotFinish() override;
+
+  // Goes to the store page; `onClosed` runs once when the player closes it. Without a store in
+  // the scene it runs at once, so whoever sent the player there is never left waiting.
+  void OpenStore(std::function<void()> onClosed);
+  // Flying diamonds still on their way.
+  int diamondsInFlight() const;
 
  protected:
   void Awake() override;
@@ -147,6 +171,14 @@ class ClassicUiController : public ComponentT<ClassicUiController>, public GameS
   void ShowNotice(const std::string& popupName, const std::vector<std::string>& labels);
   Popup* FindScreenPopup(const std::string& name) const;
   void Queue(Popup& popup);
+  void OfferDiamondResurrect(int price);
+  void ReportTask(TaskType taskType, int value);
+  void LogAnalytics(const char* event);
+
+  // A resurrection video is playing: closing it early must still lead to the results.
+  bool resurrectVideoPending_ = false;
+  bool newRecordShown_ = false;
+  int randomCounter_ = 0;
   void SetPropActive(Animator* look, const std::vector<GameObject*>& vfx, bool active);
 };
 

@@ -15,10 +15,4 @@ void ClassicUiController::UnlockPropButton(int prop) {
   buttons[prop - 1]->Unlock();
 }
 
-void ClassicUiController::ShowUnlockNotice(int n) {
-  const std::string text = "Level " + std::to_string(n) + " To Unlock!";
-  notices.push_back("PropsUnlock:" + text);
-  ShowNotice(popup::kPropsUnlock, {text});
-}
-
 }  // namespace qf

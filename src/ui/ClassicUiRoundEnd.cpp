@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "board/MoveManager.h"
 #include "board/TimerManager.h"
+#include "services/MopubHelper.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -59,8 +60,16 @@ void ClassicUiController::ShowRulePopup() {
 Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
   notices.push_back("ResurrectUsingDiamond:" + std::to_string(price));
   co_await Wait(kResurrectDelay);
+  OfferDiamondResurrect(price);
+}
+
+void ClassicUiController::OfferDiamondResurrect(int price) {
   Popup* popup = FindScreenPopup(popup::kDiamondResurrect);
-  if (!popup || !_player) co_return;
+  if (!popup || !_player) {
+    // An offer that cannot be shown must not leave the round without its results.
+    StartCoroutine(ShowGameOverUi());
+    return;
+  }
   popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x " + std::to_string(price)});
   popup->SetButtonHandler(0, [this, popup] {
     // Declining must take the offer away, or the results queued behind it would never show.
@@ -72,10 +81,18 @@ Routine ClassicUiController::ShowResurrectUsingDiamond(int price) {
     if (!inv) return;
     if (inv->diamond < price) {
       popup->Hide();
-      if (_graphController) _graphController->GoTo(node::kStore);
+      // The store is a way to get diamonds, not a way out of the round: closing it comes back
+      // to the offer once the diamonds suffice, and otherwise goes on to the results.
+      OpenStore([this, price] {
+        const Inventory* now = MasterManager::Inventory();
+        if (now && now->diamond >= price)
+          OfferDiamondResurrect(price);
+        else
+          StartCoroutine(ShowGameOverUi());
+      });
       return;
     }
-    if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent("Relive_Diamond");
+    LogAnalytics("Relive_Diamond");
     inv->diamond -= price;
     inv->SaveData();
     UpdateDiamond();
@@ -89,16 +106,43 @@ Routine ClassicUiController::ShowResurrectUsingRv() {
   notices.push_back("ResurrectUsingRv");
   engine().log().Info("----------------ShowResurrectUsingRv");
   co_await Wait(kResurrectDelay);
-  // The video offer needs the advert network, which is not connected yet; without its popup
-  // nothing is shown, as with any popup the scene lacks.
   Popup* popup = FindScreenPopup(popup::kRvResurrect);
-  if (!popup || !_player) co_return;
+  if (!popup || !_player) {
+    StartCoroutine(ShowGameOverUi());
+    co_return;
+  }
   popup->SetLabels({Word("RELIVE_Score") + " :" + std::to_string(_player->totalscore), "x 1"});
   popup->SetButtonHandler(0, [this, popup] {
     popup->Hide();
     StartCoroutine(ShowGameOverUi());
   });
+  popup->SetButtonHandler(1, [this, popup] {
+    popup->Hide();
+    resurrectVideoPending_ = true;
+    if (_mopubHelper && _mopubHelper->HasRv()) {
+      _mopubHelper->rvCallbacks = [this](int amount) { RewardResurrect(amount); };
+      _mopubHelper->ShowRv();
+    } else {
+      // The video went between the offer and the press: say so, then end the round properly.
+      ShowRvNotFinish();
+    }
+  });
   Queue(*popup);
+}
+
+void ClassicUiController::RewardResurrect(int) {
+  resurrectVideoPending_ = false;
+  LogAnalytics("Relive_RV");
+  if (_player) _player->reActiveGame();
+}
+
+void ClassicUiController::ReportTask(TaskType taskType, int value) {
+  if (!_taskManager) _taskManager = engine().FindObjectOfType<TaskReporter>(true);
+  if (_taskManager) _taskManager->Achieve(taskType, value);
+}
+
+void ClassicUiController::LogAnalytics(const char* event) {
+  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(event);
 }
 
 void ClassicUiController::StartGameOverUi() { StartCoroutine(ShowGameOverUi()); }
@@ -106,13 +150,19 @@ void ClassicUiController::StartGameOverUi() { StartCoroutine(ShowGameOverUi()); 
 Routine ClassicUiController::ShowGameOverUi() {
   notices.push_back("GameOverUi");
   co_await Wait(kGameOverDelay);
-  // Each mode's round also counts towards the tasks once the task service exists.
-  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) {
-    switch (CurrentMode()) {
-      case Mode::Classic: a->LogEvent("End_Classic"); break;
-      case Mode::Rush: a->LogEvent("End_Rush"); break;
-      case Mode::Move: a->LogEvent("End_Move"); break;
-    }
+  switch (CurrentMode()) {
+    case Mode::Classic:
+      ReportTask(TaskType::ClassicRound, 1);
+      LogAnalytics("End_Classic");
+      break;
+    case Mode::Rush:
+      ReportTask(TaskType::RushRound, 1);
+      LogAnalytics("End_Rush");
+      break;
+    case Mode::Move:
+      ReportTask(TaskType::MoveRound, 1);
+      LogAnalytics("End_Move");
+      break;
   }
   engine().log().Info("------------Show Game over UI-----------------");
   ShowGameOverScoreText();
@@ -155,8 +205,16 @@ void ClassicUiController::ShowGameOverPopup() {
                                                             Word("SettlementPage_Coins") + ": "));
                               }});
   popup->hideFinished.Replace({[this] {
-    // The interstitial advert is asked for here once the advert network is connected.
-    if (_graphController) _graphController->GoTo(node::kBack);
+    auto leave = [this] {
+      if (_graphController) _graphController->GoTo(node::kBack);
+    };
+    if (!_mopubHelper) return leave();
+    _mopubHelper->ShowInterstitial();
+    // The house advert is drawn on this screen, so the screen stays until it is dismissed.
+    if (_mopubHelper->IsInterstitialShowing())
+      _mopubHelper->afterInterstitial = leave;
+    else
+      leave();
   }});
   Queue(*popup);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/Platform.h"
+#include "services/MopubHelper.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf {
@@ -37,12 +38,13 @@ void ClassicUiController::Start() {
   }
 
   if (const Scene* scene = gameObject().scene()) _graphController = FindNavigationGraph(*scene, node::kGameGraph);
-  // The task service and the advert component are looked up here once they exist.
+  if (!_taskManager) _taskManager = engine().FindObjectOfType<TaskReporter>(true);
 
   UpdateDiamond();
   UpdatePropIndicators();
   if (_player) UpdateScore(_player->totalscore);
   InitSettingUi();
+  if (!_mopubHelper) _mopubHelper = engine().FindObjectOfType<MopubHelper>(true);
   Invoke(
       "StartBgm", [this] { StartBgm(); }, kBgmDelaySeconds);
 

@@ -64,10 +64,9 @@ std::vector<DamageCase> Cases() {
       {"RowsNotStartingAt0", WithRows({{"2", {{0, 2, "Blue"}}}, {"1", {{0, 4, "Green"}}}})},
       {"NothingCanMove", WithRows({{"1", {{0, 4, "Red"}, {4, 4, "Pink"}}}, {"0", {{0, 4, "Green"}, {4, 4, "Blue"}}}})},
       {"NegativeScore", Replace(kIntact, "\"totalscore\":40", "\"totalscore\":-40")},
-      // Values no round can reach, which the board's 32-bit arithmetic would overflow on.
-      {"LevelBeyondAnyScore", SavedRoundText(40, 10, 0, 2931, kRows)},
+      // Values no round can reach, which the board's arithmetic would overflow on.
+      {"LevelBeyondAnyScore", SavedRoundText(40, 10, 0, 2932, kRows)},
       {"LevelAtTheTopOfTheRange", SavedRoundText(40, 10, 0, 2147483647, kRows)},
-      {"DifficultyAboveSeventy", SavedRoundText(40, 71, 0, 1, kRows)},
       {"DifficultyAtTheTopOfTheRange", SavedRoundText(40, 2147483646, 0, 1, kRows)},
       {"DifficultyNegative", SavedRoundText(40, -1, 0, 1, kRows)},
       // A column whose end no int holds: the board check must not wrap it round to a fit.
@@ -128,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, IntactSave,
     ::testing::Values(DamageCase{"AsSaved", kIntact},
                       DamageCase{"LastLevelAScoreCanLeave", SavedRoundText(40, 10, 0, 2930, kRows)},
+                      DamageCase{"LastLevelAScoreCanReach", SavedRoundText(40, 10, 0, 2931, kRows)},
+                      // The first turn's end clamps the difficulty into 10 ... 70.
+                      DamageCase{"DifficultyAboveSeventy", SavedRoundText(40, 71, 0, 1, kRows)},
+                      DamageCase{"DifficultyOfAMillion", SavedRoundText(40, 1000000, 0, 1, kRows)},
+                      // The row, the block's row and its name are not read back.
+                      DamageCase{"BlocksWithoutRowOrName",
+                                 Replace(Replace(Replace(kIntact, "\"parenty\":1,", ""), "\"blocky\":1,", ""),
+                                         "\"blockname\":\"1_0_1\",", "")},
                       DamageCase{"DifficultyZero", SavedRoundText(40, 0, 0, 1, kRows)},
                       DamageCase{"DifficultySeventy", SavedRoundText(40, 70, 0, 1, kRows)},
                       DamageCase{"BlockEndingInColumn7", WithRows({{"1", {{0, 2, "Blue"}}}, {"0", {{0, 3, "Green"}, {4, 4, "Yellow"}}}})}),

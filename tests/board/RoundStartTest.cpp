@@ -80,14 +80,17 @@ TEST(StartOfRound, ASavedRoundComesBackRowForRowAndWaitsForTheFirstMove) {
   for (const auto& row : p.map->children()) order.push_back(RoundHalfEven(row->position().y));
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
 
-  // Nothing moves until the player does; only the music has begun, and the tasks' clocks run on.
+  // Nothing moves until the player does; only the music has begun, the tasks' clocks run on
+  // and the adverts load, which is no move.
   s.Send(R"({"cmd":"advance","seconds":4})");
   Json later = s.State();
   EXPECT_EQ(later["music"], "playing");
   Json before = st;
   later["music"] = st["music"];
-  later.erase("tasks");
-  before.erase("tasks");
+  for (const char* member : {"tasks", "advert"}) {
+    later.erase(member);
+    before.erase(member);
+  }
   EXPECT_EQ(later, before);
   Engine& engine = s.driver().app()->engine();
   for (const auto& row : p.map->children()) {

@@ -1,11 +1,15 @@
 // Many rounds of random legal drags in every mode, from fixed seeds. After every turn the board
 // must be at rest and sound: blocks inside the board and apart, rows standing on each other
-// without gaps, nothing left hanging or full, and the round's score never going down.
+// without gaps, nothing left hanging or full, and the round's score never going down. Every
+// offer is answered at random (accepted, declined, videos watched to the end or closed early,
+// the house network sometimes failing), and every round must reach its results page with the
+// coins and diamonds changed by exactly what the rules give.
 #include <functional>
 
 #include <fmt/format.h>
 
 #include "support/DriverFixture.h"
+#include "support/OfferPlayer.h"
 #include "engine/Random.h"
 #include "support/BoardInvariants.h"
 #include "support/LegalDrags.h"
@@ -58,17 +62,25 @@ class SoakRounds : public ::testing::TestWithParam<SoakCase> {};
 TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
   const SoakCase& c = GetParam();
   Rng rng(c.seed);
-  int moves = 0, rounds = 0, resurrections = 0, booms = 0;
+  int moves = 0, rounds = 0, resurrections = 0, booms = 0, results = 0, watched = 0, early = 0, stores = 0;
   while (moves < c.moves && !HasFailure()) {
     DriverSession r;
     const std::string now = fmt::format("{:02}/{:02}/2026 {:02}:{:02}:{:02}", rng.Range(1, 13), rng.Range(1, 29),
                                         rng.Range(0, 24), rng.Range(0, 60), rng.Range(0, 60));
-    r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}}}});
+    // Few diamonds as often as many, so that short payments and the store come up too.
+    const int diamonds = rng.Range(0, 41);
+    r.Send(Json{{"cmd", "start"}, {"mode", c.mode}, {"now", now}, {"prefs", Json{{"bestScore", 100}, {"diamond", diamonds}}}});
     ++rounds;
     SCOPED_TRACE(fmt::format("{} round {} from {}", c.mode, rounds, now));
+    // Now and then the house network fills nothing, so no video is ever ready.
+    if (rng.Range(0, 4) == 0) r.Send(Json{{"cmd", "ads"}, {"fill", false}});
     ASSERT_TRUE(r.Settle());
     const int overhead = Overhead(r, r.State());
     int lastScore = 0;
+    const Inventory& inv = *r.app().registry().inventory;
+    OfferPlayer offers(r, rng, inv.diamond);
+    int expectedCoins = inv.coins;
+    bool ended = false;
     for (int turn = 0; moves < c.moves; ++turn) {
       Json s = r.State();
       const std::string wrong = CheckAtRest(r.player(), s);
@@ -78,14 +90,28 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
       lastScore = s["totalscore"].get<int>();
       if (s["isGameOver"].get<bool>()) {
         ASSERT_EQ(CheckEnd(r, c.mode, s), "") << "after turn " << turn;
-        // Now and then a Classic round is resurrected, as if the offer had been paid.
-        if (std::string(c.mode) == "Classic" && s["gameOverCount"].get<int>() <= 4 && rng.Range(0, 2) == 0) {
-          TakeResurrection(r);
+        // Each end of the round adds its score to the coins, resurrected or not.
+        if (!ended) expectedCoins += s["totalscore"].get<int>();
+        ended = true;
+        if (offers.PlayRoundEnd()) {
+          ended = false;
           ASSERT_TRUE(r.Settle()) << "refill after a resurrection";
           ++resurrections;
           continue;
         }
+        ASSERT_FALSE(HasFailure()) << "after turn " << turn;
+        ++results;
+        EXPECT_EQ(inv.coins, expectedCoins) << "coins at the results page";
+        EXPECT_EQ(inv.diamond, offers.expectedDiamonds()) << "diamonds at the results page";
+        offers.LeaveResults();
         break;
+      }
+      ended = false;
+      if (offers.AnswerGiftOffer()) {
+        ASSERT_EQ(inv.diamond, offers.expectedDiamonds()) << "diamonds after a gift's offer, turn " << turn;
+        // A Rush clock may have run out while the video played.
+        ASSERT_TRUE(r.Settle()) << "after a gift's offer, turn " << turn;
+        continue;
       }
       if (std::string(c.mode) == "Move") {
         ASSERT_LT(s["move"].get<int>(), s["moveLimit"].get<int>()) << "a Move round going on past its limit";
@@ -116,12 +142,17 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
       ++moves;
       ASSERT_TRUE(r.Settle()) << fmt::format("turn {}: drag ({}, {}) to {} never came to rest", turn, d.x, d.y, d.to);
     }
+    watched += offers.videosWatched();
+    early += offers.videosClosedEarly();
+    stores += offers.storeVisits();
   }
   RecordProperty("rounds", rounds);
   RecordProperty("resurrections", resurrections);
   RecordProperty("booms", booms);
-  std::printf("[ soak     ] %s: %d moves over %d rounds, %d resurrections, %d board clearings\n", c.mode, moves, rounds,
-              resurrections, booms);
+  std::printf(
+      "[ soak     ] %s: %d moves over %d rounds, %d results pages, %d resurrections, %d board clearings, %d videos "
+      "watched, %d closed early, %d store visits\n",
+      c.mode, moves, rounds, results, resurrections, booms, watched, early, stores);
 }
 
 // Sized to stay under a minute in a sanitizer Debug build, where every frame of the game scene

@@ -122,7 +122,13 @@ TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLe
   EXPECT_EQ(page["buttons"], 1);
   EXPECT_TRUE(Contains(Analytics(), "End_Classic"));
 
+  // Leaving the page brings the house interstitial first; once it is closed the screen leaves.
   s.PressButton("Settlement", 1);
+  s.Advance(0.5);
+  EXPECT_EQ(Popups(), (Json{"Advert"}));
+  EXPECT_TRUE(Contains(Analytics(), "Ad_show_Interstitial"));
+  s.Advance(2);
+  s.Tap("CloseAdvert");
   s.Advance(1.0);
   const Json menu = s.State();
   EXPECT_EQ(menu["scene"], "menu");
@@ -147,6 +153,10 @@ TEST_F(DriverScreen, RushResultsLeadToTheMenuWhosePlayShowsTheRuleCard) {
   EXPECT_EQ(ReadPopup("New Settlement")["labels"],
             (Json{"0", "Best: 40", "Coins: 0", "Blocks: 0", "Combos: 0", "Rush", "Time: 03:00"}));
   s.PressButton("New Settlement", 1);
+  s.Advance(0.5);
+  EXPECT_EQ(Popups(), (Json{"Advert"})) << "the house interstitial comes first";
+  s.Advance(2);
+  s.Tap("CloseAdvert");
   s.Advance(1.0);
   EXPECT_EQ(s.State()["node"], "Rush UI");
   s.Send(Json{{"cmd", "tap"}, {"target", "Play"}});

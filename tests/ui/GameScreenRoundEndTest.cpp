@@ -64,11 +64,17 @@ TEST_F(RoundEndTest, RushResultsPageShowsTheRoundAndLeadsToTheNextRoundsRuleCard
             (std::vector<std::string>{"0", "Best: 40", "Coins: 0", "Blocks: 0", "Combos: 0", "Rush", "Time: 03:00"}));
   EXPECT_FALSE(driver.app()->game().ui->mouthOpen) << "the page closes the mouth as it opens";
 
-  // Closing the page goes back to the menu, which opens on the Rush page; Play starts a new
+  // Closing the page brings the house interstitial, closable after two seconds; once it is
+  // dismissed the screen goes back to the menu, which opens on the Rush page; Play starts a new
   // Rush round, which waits for its rule card.
   Button* close = page->card->GetComponentInChildren<Button>();
   ASSERT_NE(close, nullptr);
   close->onClick();
+  Advance(0.5);
+  EXPECT_EQ(Send({{"cmd", "state"}})["advert"]["showing"], "interstitial");
+  EXPECT_EQ(Send({{"cmd", "state"}})["scene"], "game") << "the screen stays while the advert is up";
+  Advance(2);
+  Send({{"cmd", "tap"}, {"target", "CloseAdvert"}});
   Advance(1.0);
   Json menu = Send({{"cmd", "state"}});
   EXPECT_EQ(menu["scene"], "menu");
@@ -102,7 +108,7 @@ TEST_F(RoundEndTest, PayingForTheResurrectionRefillsTheBoardAndTakesThePrice) {
   EXPECT_EQ(Send({{"cmd", "prefs"}})["prefs"]["diamond"], 15);
 }
 
-TEST_F(RoundEndTest, TooFewDiamondsLeaveTheRoundEndedAndDecliningShowsTheResults) {
+TEST_F(RoundEndTest, TooFewDiamondsOpenTheStoreAndDecliningShowsTheResults) {
   Send({{"cmd", "start"}, {"prefs", {{"bestScore", 500}, {"diamond", 9}, {"classicProgress", NineRowSave()}}}});
   ReachTheTop();
   Advance(1.6);
@@ -112,7 +118,11 @@ TEST_F(RoundEndTest, TooFewDiamondsLeaveTheRoundEndedAndDecliningShowsTheResults
   Advance(1);
   EXPECT_TRUE(player().isGameOver);
   EXPECT_FALSE(offer->visible());
+  EXPECT_TRUE(Find("Store UI")->visible());
   EXPECT_EQ(Send({{"cmd", "prefs"}})["prefs"]["diamond"], 9);
+  Send({{"cmd", "tap"}, {"target", "CloseStore"}});
+  Advance(4);
+  EXPECT_TRUE(Find("Settlement")->visible()) << "still short: the results";
 
   // A second start on the same board, declining this time.
   Send({{"cmd", "start"}, {"prefs", {{"bestScore", 500}, {"classicProgress", NineRowSave()}}}});

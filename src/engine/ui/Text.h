@@ -19,6 +19,18 @@ class Text : public UiRendererT<Text> {
   // A soft drop shadow keeps light text readable over busy backgrounds; none while transparent.
   Color shadowColor{0, 0, 0, 0};
   Vec2 shadowOffset{0, -4};  // canvas units, y up
+  // A text too long for its box may wrap onto further lines and shrink down to `minFontSize`
+  // (0: it keeps its size).
+  bool wrap = false;
+  float minFontSize = 0;
+
+  // The lines and size it is drawn with in a box of that many canvas units.
+  struct Fitted {
+    std::string text;  // lines joined by line breaks
+    float fontSize = 0;
+    bool fits = true;
+  };
+  Fitted FitIn(float width, float height) const;
 
   void Emit(DrawList& out, const RenderContext& ctx) const override;
 };

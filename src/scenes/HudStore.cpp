@@ -1,0 +1,91 @@
+// The store page of the game screen: the diamonds held, a video for diamonds when one is ready,
+// and a close control; and the flying diamond that a paid video sends to the counter.
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "scenes/HudCard.h"
+#include "ui/ClassicUiController.h"
+#include "ui/StorePage.h"
+
+namespace qf {
+
+namespace {
+
+const Color kGem{0.55f, 0.85f, 1, 1};
+
+void FlyingDiamondTemplate(ClassicUiController& ui, Scene& scene) {
+  GameObject* t = scene.CreateTemplate("FlyingDiamond");
+  auto& rt = t->AddComponent<RectTransform>();
+  rt.sizeDelta = {96, 96};
+  auto& gem = t->AddComponent<UiImage>();
+  gem.color = {0, 0, 0, 0};
+  gem.symbol = Symbol::Diamond;
+  gem.symbolColor = kGem;
+  gem.symbolInset = 0;
+  // Above the popups, or a reward card would hide the diamonds it announces.
+  gem.layer = RenderLayer::Overlay;
+  ui.flyingDiamond = t;
+}
+
+}  // namespace
+
+void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal) {
+  FlyingDiamondTemplate(ui, scene);
+
+  HudCard c = MakeHudCard(canvas, "Store UI", 980, pal);
+  c.popup.queue = false;
+  auto& store = c.popup.gameObject().AddComponent<StorePage>();
+  store.popup = &c.popup;
+  store.rewardHandler = [&ui](int amount) { ui.RewordDiamond(amount); };
+
+  c.Static(HudWord("Store"), 72, kHudGold, 110);
+  c.Static(HudWord("StoreDiamonds"), 40, pal.soft, 70);
+  Text& held = c.IconLabel(Symbol::Diamond, kGem, 88, 130);
+  store.diamondsText = &held;
+  c.popup.labelSlots.clear();  // the page fills its own texts
+
+  // The video offer: a framed band with the amount and a watch button.
+  GameObject* offer = HudRect(c.card, "RvOffer", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 16}, {800, 380});
+  auto& band = offer->AddComponent<UiImage>();
+  band.color = pal.deep;
+  band.radius = 32;
+  GameObject* say = HudRect(*offer, "Say", {0.5f, 1}, {0.5f, 1}, {0, -30}, {740, 110});
+  Text& sayText = HudText(*say, 44, kHudWhite, TextAlign::Center, true);
+  sayText.text = HudWord("RvOffer");
+  FitToBox(sayText);
+  GameObject* amount = HudRect(*offer, "Amount", {0.5f, 1}, {0.5f, 1}, {0, -140}, {400, 100});
+  auto& gem = HudRect(*amount, "Gem", {0, 0.5f}, {0, 0.5f}, {40, 0}, {80, 80})->AddComponent<UiImage>();
+  gem.color = {0, 0, 0, 0};
+  gem.symbol = Symbol::Diamond;
+  gem.symbolColor = kGem;
+  gem.symbolInset = 0;
+  Text& x = HudText(*HudSpan(*amount, "Reward", {0.3f, 0}, {1, 1}), 60, kHudWhite, TextAlign::Left, true);
+  FitToBox(x);
+  store.rvRewardText = &x;
+  GameObject* watch = HudRect(*offer, "WatchStoreVideo", {0.5f, 0}, {0.5f, 0}, {0, 30}, {480, 130});
+  auto& wb = watch->AddComponent<Button>();
+  wb.radius = 65;
+  wb.color = kHudAccent;
+  wb.onClick = [&store] { store.WatchVideo(); };
+  Text& wt = HudText(*HudFill(*watch, "Caption", 16), 46, kHudInk, TextAlign::Center, true);
+  wt.text = HudWord("Watch");
+  FitToBox(wt);
+  store.rvOffer = offer;
+  store.rvButton = &wb;
+
+  GameObject* none = HudRect(c.card, "NoVideo", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 180}, {760, 120});
+  Text& noneText = HudText(*none, 44, pal.soft, TextAlign::Center, true);
+  noneText.text = HudWord("StoreNoVideo");
+  FitToBox(noneText);
+  store.noVideoText = &noneText;
+
+  c.Buttons({{HudWord("Close"), false}});
+  Button* close = c.popup.buttonSlots.back();
+  close->gameObject().SetName(kCloseStore);
+  close->onClick = [&store] { store.Close(); };
+  c.popup.buttonSlots.clear();  // the page's own control, not a slot for the game screen
+}
+
+}  // namespace qf

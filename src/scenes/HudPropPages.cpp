@@ -30,6 +30,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/HudParts.h"
 #include "scenes/look/PropLook.h"
+#include "ui/StorePage.h"
 #include "ui/ClassicUiController.h"
 #include "ui/PropIndicator.h"
 
@@ -39,7 +40,6 @@ namespace {
 
 constexpr float kCardWidth = 880;
 constexpr float kIconSize = 260;
-constexpr double kUnlockNoticeSeconds = 1.6;
 constexpr int kIconOrder = 20;  // over the board, the buttons and the preparation page
 constexpr int kMaskOrder = 5;   // over the prop buttons
 const Color kWheelTint = Color{1.f, 0.48f, 0.24f, 1};  // #FF7A3D
@@ -141,8 +141,10 @@ struct BuyDef {
 Popup* BuyPage(GameObject& canvas, const BuyDef& def, PropsManager& pm, NavigationGraph* graph, const HudPalette& pal) {
   Page page = MakePage(canvas, def.node, {kCardWidth, 980}, pal, true);
   GameObject& card = *page.card;
-  HudText(*HudRect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 100}), 72, kHudGold, TextAlign::Center, true)
-      .text = Word(def.title);
+  Text& title = HudText(*HudRect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 100}), 72, kHudGold,
+                        TextAlign::Center, true);
+  title.text = Word(def.title);
+  title.minFontSize = 48;  // the longer prop names shrink to fit the card
 
   GameObject* disc = HudRect(card, "Picture", {0.5f, 1}, {0.5f, 0.5f}, {0, -310}, {300, 300});
   auto& back = disc->AddComponent<UiImage>();
@@ -200,7 +202,7 @@ Popup* BuyPage(GameObject& canvas, const BuyDef& def, PropsManager& pm, Navigati
   return popup;
 }
 
-Popup* StorePage(GameObject& canvas, NavigationGraph* graph, const HudPalette& pal) {
+Popup* StandInStorePage(GameObject& canvas, NavigationGraph* graph, const HudPalette& pal) {
   Page page = MakePage(canvas, "Store Soon", {kCardWidth, 560}, pal, true);
   GameObject& card = *page.card;
   HudText(*HudRect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 100}), 72, kHudGold, TextAlign::Center, true)
@@ -220,27 +222,6 @@ Popup* StorePage(GameObject& canvas, NavigationGraph* graph, const HudPalette& p
   cross.onClick = ok.onClick;
   page.popup->buttonSlots = {&ok, &cross};
   return page.popup;
-}
-
-void UnlockNotice(GameObject& canvas) {
-  GameObject* layer = HudFill(canvas, popup::kPropsUnlock);
-  auto& popup = layer->AddComponent<Popup>();
-  popup.modal = false;
-  popup.queue = false;
-  popup.autoHideSeconds = kUnlockNoticeSeconds;
-  popup.card = HudRect(*layer, "Card", {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {720, 120});
-  auto& face = popup.card->AddComponent<UiImage>();
-  face.color = Color{0.1f, 0.1f, 0.16f, 0.92f};
-  face.radius = 60;
-  face.outlineColor = kHudGold;
-  face.outlineWidth = 5;
-  auto& lock = HudRect(*popup.card, "Lock", {0, 0.5f}, {0, 0.5f}, {30, 0}, {80, 80})->AddComponent<UiImage>();
-  lock.color = {0, 0, 0, 0};
-  lock.symbol = Symbol::Lock;
-  lock.symbolInset = 0.05f;
-  Text& t = HudText(*HudSpan(*popup.card, "Text", {0.14f, 0}, {1, 1}), 52, kHudWhite, TextAlign::Center, true);
-  popup.labelSlots.push_back(&t);
-  layer->SetActive(false);
 }
 
 // A veil that takes the presses meant for what lies under it.
@@ -437,12 +418,11 @@ void BuildHudPropPages(ClassicUiController& ui, GameObject& canvas, Scene& scene
       BuyPage(canvas, {node::kBuyKibbler, op::kBuyHammer, "FireTippedSpear", pm.sprites[2], &Inventory::hammerPrice,
                        &Inventory::hammer, &PropsManager::BuyHammer},
               pm, graph, pal)};
-  UnlockNotice(canvas);
   GameObject* prep = canvas.FindChild(node::kPropPreparing);
 
   if (!graph) return;
   const bool storeBuilt = graph->HasNode(node::kStore);
-  Popup* store = storeBuilt ? nullptr : StorePage(canvas, graph, pal);
+  Popup* store = storeBuilt ? nullptr : StandInStorePage(canvas, graph, pal);
   auto hideAll = [buyPages, store, prep] {
     for (Popup* p : buyPages)
       if (p->visible()) p->Hide();
@@ -461,11 +441,19 @@ void BuildHudPropPages(ClassicUiController& ui, GameObject& canvas, Scene& scene
       page->Show();
     });
   }
-  if (store)
+  if (store) {
     graph->AddNode(node::kStore, [hideAll, store] {
       hideAll();
       store->Show();
     });
+  } else {
+    // The game's own store: the prop pages step aside for it.
+    Scene* where = &scene;
+    graph->AddNode(node::kStore, [hideAll, where] {
+      hideAll();
+      if (StorePage* page = where->FindObjectOfType<StorePage>(true)) page->Open();
+    });
+  }
 }
 
 }  // namespace qf

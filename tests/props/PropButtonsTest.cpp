@@ -161,10 +161,10 @@ TEST(PropBuying, ShortDiamondsGoToTheStoreAndBuyNothing) {
   EXPECT_EQ(r.inventory().diamond, 19);
   r.Frames(15);
   EXPECT_FALSE(r.Shown("BuyLightning UI"));
-  ASSERT_TRUE(r.Shown("Store Soon"));
+  ASSERT_TRUE(r.Shown("Store UI"));
   r.TapUi("CloseStore");
   r.Frames(15);
-  EXPECT_FALSE(r.Shown("Store Soon"));
+  EXPECT_FALSE(r.Shown("Store UI"));
 }
 
 TEST(PropBuying, TwoPressesInOneFrameBuyOnlyWhileTheDiamondsLast) {

@@ -30,6 +30,14 @@ TEST_P(PropsSoak, PropsFiredAtRandomKeepTheBoardSound) {
   const char* buttons[] = {"OnclickFlash", "OnclickSameColor", "OnclickHammer"};
   for (int turn = 0; turn < c.turns && !HasFailure(); ++turn) {
     Json s = r.State();
+    // A cleared gift offers its video on a full-screen card; this player says no thanks.
+    for (const Json& up : s["popups"]) {
+      if (up != "Rv Popup") continue;
+      r.Send(Json{{"cmd", "button"}, {"popup", "Rv Popup"}, {"slot", 1}});
+      r.Frames(20);
+      s = r.State();
+      break;
+    }
     ASSERT_EQ(CheckAtRest(r.player(), s), "") << "after turn " << turn;
     const Inventory& inv = r.inventory();
     ASSERT_GE(inv.flash, 0);
@@ -49,7 +57,11 @@ TEST_P(PropsSoak, PropsFiredAtRandomKeepTheBoardSound) {
       r.props().BuyHammer();
       ++bought;
       r.Frames(20);
-      r.props().HidePropPreparingPage();  // closes the store page, if that is where it went
+      if (r.Shown("Store UI")) {
+        r.TapUi("CloseStore");  // short of diamonds: the store came up, and the player closes it
+        r.Frames(20);
+      }
+      r.props().HidePropPreparingPage();
       r.Frames(20);
     }
     const int kind = rng.Range(0, 4);
@@ -58,7 +70,8 @@ TEST_P(PropsSoak, PropsFiredAtRandomKeepTheBoardSound) {
       ASSERT_TRUE(r.State()["props"][kind == 0 ? "flash" : kind == 1 ? "sameColor" : "hammer"].get<bool>())
           << buttons[kind] << " did not arm, turn " << turn << " busy " << r.player().IsBusy() << " counts "
           << inv.flash << " " << inv.sameColor << " " << inv.hammer << " notices " << r.Notices().back()
-          << " prep " << r.PreparationShown();
+          << " prep " << r.PreparationShown() << " popups " << DumpCompact(r.State()["popups"]) << " node "
+          << DumpCompact(r.State()["node"]) << " advert " << DumpCompact(r.State()["advert"]);
       // Aim at a random block, or for HunTianLing now and then at the empty board above.
       const Json& rows = s["rows"];
       const Json& row = rows[static_cast<std::size_t>(rng.Range(0, static_cast<int>(rows.size())))];

@@ -93,10 +93,10 @@ void HudCard::Buttons(const std::vector<std::pair<std::string, bool>>& buttons) 
   }
 }
 
-HudCard MakeHudCard(GameObject& canvas, const char* name, float height, const HudPalette& pal) {
+Popup& MakeCardLayer(GameObject& canvas, const std::string& name, Vec2 size, const HudPalette& pal) {
   GameObject* layer = HudFill(canvas, name);
   auto& popup = layer->AddComponent<Popup>();
-  GameObject* card = HudRect(*layer, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHudCardWidth, height});
+  GameObject* card = HudRect(*layer, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
   auto& face = card->AddComponent<UiImage>();
   face.color = pal.panel;
   face.radius = 40;
@@ -104,7 +104,12 @@ HudCard MakeHudCard(GameObject& canvas, const char* name, float height, const Hu
   face.outlineWidth = 6;
   popup.card = card;
   layer->SetActive(false);
-  return HudCard{popup, *card, pal, height, 50};
+  return popup;
+}
+
+HudCard MakeHudCard(GameObject& canvas, const char* name, float height, const HudPalette& pal) {
+  Popup& popup = MakeCardLayer(canvas, name, {kHudCardWidth, height}, pal);
+  return HudCard{popup, *popup.card, pal, height, 50};
 }
 
 }  // namespace qf

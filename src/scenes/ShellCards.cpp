@@ -5,6 +5,7 @@
 #include "engine/ui/Popup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "scenes/HudCard.h"
 #include "scenes/look/ShellLooks.h"
 #include "ui/AutoText.h"
 #include "ui/Feedback.h"
@@ -81,18 +82,9 @@ Button& ShellCard::CloseCross() {
 }
 
 ShellCard MakeShellCard(GameObject& canvas, const std::string& name, float width, float height, const HudPalette& pal) {
-  GameObject* layer = HudFill(canvas, name);
-  auto& popup = layer->AddComponent<Popup>();
+  Popup& popup = MakeCardLayer(canvas, name, {width, height}, pal);
   popup.queue = false;
-  GameObject* card = HudRect(*layer, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, height});
-  auto& face = card->AddComponent<UiImage>();
-  face.color = pal.panel;
-  face.radius = 40;
-  face.outlineColor = pal.panelEdge;
-  face.outlineWidth = 6;
-  popup.card = card;
-  layer->SetActive(false);
-  return ShellCard{popup, *card, pal, width, 50};
+  return ShellCard{popup, *popup.card, pal, width, 50};
 }
 
 Button& ShellButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 position,

@@ -140,9 +140,45 @@ Json Driver::Start(const Json& cmd) {
     if (!cmd["ruleCard"].is_boolean()) return Fail("ruleCard must be true or false");
     session->ruleCard = cmd["ruleCard"].get<bool>();
   }
+  // The local boards as an earlier run left them: the sign-in and kept scores per mode.
+  struct Kept {
+    Mode mode;
+    std::int64_t score;
+    std::int64_t date;
+  };
+  std::vector<Kept> kept;
+  bool signedIn = false;
+  if (cmd.contains("boards")) {
+    const Json& b = cmd["boards"];
+    if (!b.is_object()) return Fail("boards must be an object");
+    for (auto it = b.begin(); it != b.end(); ++it) {
+      if (it.key() == "signedIn") {
+        if (!it.value().is_boolean()) return Fail("boards.signedIn must be true or false");
+        signedIn = it.value().get<bool>();
+        continue;
+      }
+      const auto boardMode = ModeFromName(it.key());
+      if (!boardMode) return Fail("boards holds signedIn and Classic, Rush or Move, not '" + it.key() + "'");
+      if (!it.value().is_array()) return Fail("boards." + it.key() + " must be an array");
+      for (const Json& e : it.value()) {
+        if (!e.is_object() || !e.contains("score") || !e["score"].is_number_integer() || !e.contains("date") ||
+            !e["date"].is_string())
+          return Fail("a board entry is {\"score\":N,\"date\":\"MM/dd/yyyy HH:mm:ss\"}");
+        const auto date = ParseDateTime(e["date"].get<std::string>());
+        if (!date) return Fail("a board entry's date must read MM/dd/yyyy HH:mm:ss");
+        kept.push_back({*boardMode, e["score"].get<std::int64_t>(), *date});
+      }
+    }
+  }
   app_.reset();
   log_.Drain();
   session->config = LoadGameConfig(log_);
+  session->leaderboards.SetSignedIn(signedIn);
+  for (const Kept& k : kept) {
+    const auto& ids = session->config.leaderboard;
+    const std::string& id = k.mode == Mode::Classic ? ids.classic : k.mode == Mode::Rush ? ids.rush : ids.move;
+    session->leaderboards.Add(id, k.score, k.date);
+  }
   session->soundTable = LoadSoundTable(ContentPath("sounds.json"), log_);
   session->sounds = std::make_unique<NamedSounds>(session->soundTable, session->config.sound.bgmDatabase,
                                                   audio_ ? *audio_ : session->silence, log_);

@@ -71,6 +71,9 @@ inline constexpr const char* kMoveUnlockTip2 = "Move Unlock Tip 2";
 inline constexpr const char* kUnlockNotice = "Unlock Mode Notice";
 inline constexpr const char* kStore = "Store";
 inline constexpr const char* kTask = "Task";
+// The local game service's screens on the menu.
+inline constexpr const char* kSignIn = "Sign In";
+inline constexpr const char* kLeaderboard = "Leaderboard";
 inline constexpr const char* kRvReward = "Rv Reward";
 inline constexpr const char* kRvNotFinish = "Rv Not Finish";
 inline constexpr const char* kPropsUnlock = "Props Unlock";

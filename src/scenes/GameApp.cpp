@@ -107,12 +107,14 @@ void GameApp::EnterMenu() {
   // The music belongs to the game screen.
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   game_ = {};
-  tasks_ = nullptr;  // the task service went with the game scene
-  adverts_ = {};     // and so did the advert component
-  menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, [this] {
+  adverts_ = {};  // the advert component went with the game scene
+  menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, &platform_.games, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });
   });
+  // The menu shows the current tasks, so it runs the task service too (its start-up drops the
+  // expired tasks and draws new ones, as at every start).
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
 }
 
 bool GameApp::OnQuitRequested() { return game_.ui && game_.ui->StoreRunningRound(); }

@@ -13,11 +13,13 @@
 #include "engine/ui/InterfaceInput.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/PopupManager.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/UiImage.h"
 #include "scenes/HudParts.h"
 #include "scenes/MenuPager.h"
 #include "scenes/look/BackgroundLook.h"
 #include "scenes/look/ShellLooks.h"
+#include "services/AuthManager.h"
 #include "ui/AutoText.h"
 #include "ui/CommonUtils.h"
 #include "ui/LanguageApply.h"
@@ -29,8 +31,9 @@ namespace qf {
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f};
-constexpr float kCardW = 860, kCardH = 1000;
-constexpr float kCardY = -40;
+// The card leaves room above it for the task row, under the title.
+constexpr float kCardW = 860, kCardH = 940;
+constexpr float kCardY = -85;
 
 Button& IconButton(GameObject& parent, const char* name, Symbol symbol, Vec2 position, const HudPalette& pal) {
   GameObject* o = HudRect(parent, name, kTopLeft, kCentre, position, {124, 124});
@@ -162,7 +165,8 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
 
 }  // namespace
 
-MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpener* links, std::function<void()> play) {
+MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpener* links, GameService* games,
+                             std::function<void()> play) {
   Scene& scene = engine.LoadScene(kMenuSceneName);
   const HudPalette pal = HudPaletteOf(Mode::Classic);
   MenuSceneRefs refs;
@@ -202,12 +206,19 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   menu.diamondText = &CounterPill(*canvas, "Diamonds", -100, Symbol::Diamond, Color{0.37f, 0.84f, 1.f, 1}, false, pal);
   menu.coinText = &CounterPill(*canvas, "Coins", -200, Symbol::None, kHudGold, true, pal);
 
-  GameObject* title = HudRect(*canvas, "Title", {0.5f, 1}, kCentre, {0, -330}, {640, 200});
+  GameObject* title = HudRect(*canvas, "Title", {0.5f, 1}, kCentre, {0, -312}, {640, 200});
   title->AddComponent<TitleLook>();
 
-  // The task buttons' row, above the mode card; the task service fills it.
-  GameObject* tasks = HudRect(*canvas, "TaskButtons", {0.5f, 1}, kCentre, {0, -480}, {960, 100});
+  // The task buttons' row, above the mode card: one pill per current task.
+  GameObject* tasks = HudRect(*canvas, "TaskButtons", {0.5f, 1}, kCentre, {0, -495}, {1000, 130});
+  tasks->AddComponent<StackLayout>().spacing = 24;
   menu.taskParent = tasks;
+  menu.taskButtonTemplate = BuildTaskButtonTemplate(scene, pal);
+  // Sign-in and the boards; the menu finds it at start.
+  if (games) {
+    GameObject* auth = canvas->CreateChild("AuthManager");
+    auth->AddComponent<AuthManager>().games = games;
+  }
 
   // The three pages on one strip that slides; only the middle of the screen shows one page.
   GameObject* strip = HudRect(*canvas, "Pages", kCentre, kCentre, {0, kCardY}, {kCardW, kCardH});
@@ -264,6 +275,8 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   graph.AddNode(node::kPlay, std::move(play));
 
   BuildMenuPopups(*canvas, config, pal);
+  BuildTaskPopup(*canvas, scene, pal);
+  BuildGameServiceScreens(*canvas, pal, games);
   InstallInterfaceInput(engine);
   canvas->SetActive(true);
   return refs;

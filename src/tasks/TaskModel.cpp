@@ -153,6 +153,10 @@ bool TaskElem::IsDone(const std::vector<Record>& records) const {
   return Measure(*this, records) >= Target;
 }
 
+std::int64_t TaskElem::Progress(const std::vector<Record>& records) const {
+  return RuleOf(Type) == Rule::None ? 0 : Measure(*this, records);
+}
+
 float TaskElem::GetCompleteRatio(const std::vector<Record>& records) const {
   const Rule rule = RuleOf(Type);
   if (rule == Rule::None) return 0.f;

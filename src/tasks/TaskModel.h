@@ -36,6 +36,8 @@ struct TaskElem {
   // sum of the values, the largest value, or the number of reports.
   bool IsDone(const std::vector<Record>& records) const;
   float GetCompleteRatio(const std::vector<Record>& records) const;
+  // The measure itself (the "n" of "n/target" on screen); 0 for a type outside the table.
+  std::int64_t Progress(const std::vector<Record>& records) const;
 
   friend bool operator==(const TaskElem&, const TaskElem&) = default;
 };

@@ -1,5 +1,6 @@
 #include "tasks/TaskPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/MasterManager.h"
@@ -29,10 +30,28 @@ Text* TextAt(GameObject& obj, std::initializer_list<const char*> path) {
 
 void Clear(Engine& engine, GameObject* parent) {
   if (!parent) return;
-  for (const auto& child : parent->children()) engine.Destroy(child.get());
+  // Switched off at once: the destruction waits for the end of the frame, and until then the
+  // old rows must neither be drawn nor take a place beside the new ones.
+  for (const auto& child : parent->children()) {
+    child->SetActive(false);
+    engine.Destroy(child.get());
+  }
+}
+
+// "n/target": the measure stops at the target, so a score of 4200 for 3000 reads 3000/3000.
+std::string CountText(const TaskElem& e, const std::vector<Record>& since) {
+  const std::int64_t n = std::min<std::int64_t>(e.Progress(since), e.Target);
+  return std::to_string(std::max<std::int64_t>(n, 0)) + "/" + std::to_string(e.Target);
 }
 
 }  // namespace
+
+void TaskPopup::ShowCollectState() {
+  if (!collectButton || !task) return;
+  collectButton->interactable = task->Status == TaskStatus::Done;
+  if (Text* caption = TextAt(collectButton->gameObject(), {"Caption"}))
+    caption->text = TextOf(task->Status == TaskStatus::Collected ? "TaskCollected" : "TaskCollect");
+}
 
 void TaskPopup::SetData() {
   if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent("Enter_Task");
@@ -43,6 +62,7 @@ void TaskPopup::SetData() {
 
   // A popup shown again is filled anew, not added to.
   Clear(engine(), taskParent);
+  collectButton = nullptr;
   if (!taskParent) return;
   std::vector<Record> since;
   if (_taskManager)
@@ -54,11 +74,16 @@ void TaskPopup::SetData() {
     row->SetActive(true);
     if (Text* t = TextAt(*row, {"Text"})) t->text = TextOf(e.Desc);
     if (Slider* bar = row->GetComponentInChildren<Slider>(true)) bar->SetValue(e.GetCompleteRatio(since));
+    if (Text* count = TextAt(*row, {"Count"})) count->text = CountText(e, since);
   }
   if (getRewardButton) {
     GameObject* collect = engine().Instantiate(*getRewardButton, taskParent);
     collect->SetActive(true);
-    if (Button* b = collect->GetComponentInChildren<Button>(true)) b->onClick = [this] { GetReward(); };
+    if (Button* b = collect->GetComponentInChildren<Button>(true)) {
+      b->onClick = [this] { GetReward(); };
+      collectButton = b;
+    }
+    ShowCollectState();
   }
 }
 
@@ -87,7 +112,9 @@ void TaskPopup::GetReward() {
 
 void TaskPopup::Reward() {
   if (!_taskManager) _taskManager = engine().FindObjectOfType<TaskManager>(true);
-  if (_taskManager && task) _taskManager->Collect(*task);
+  if (!_taskManager || !task || !_taskManager->Collect(*task)) return;
+  ShowCollectState();
+  if (collected) collected();
 }
 
 }  // namespace qf

@@ -1,10 +1,14 @@
 #pragma once
 // The popup "Task": the task's title, its rewards, one progress row per sub-task and the
-// collect button. Filled each time it is shown from the task's state at that moment.
+// collect button. Filled each time it is shown from the task's state at that moment. A progress
+// row may carry a child text "Count" for "n/target", the collect button a child text "Caption".
+#include <functional>
+
 #include "engine/Component.h"
 
 namespace qf {
 
+class Button;
 class GameObject;
 class TaskManager;
 class Text;
@@ -25,12 +29,20 @@ class TaskPopup : public ComponentT<TaskPopup> {
   GameObject* hunTianLingIcon = nullptr;
   GameObject* huoJianQiangIcon = nullptr;
   TaskManager* _taskManager = nullptr;  // found when the popup is filled
+  // The collect button made by the last SetData: pressable only while the task is Done.
+  Button* collectButton = nullptr;
+  // Called after a reward has been paid (the screen refreshes its counters).
+  std::function<void()> collected;
 
   void SetData();
   void SetRewards();
   // Pays a Done task's reward once; on any other task it does nothing and shows nothing.
   void GetReward();
   void Reward();
+
+ private:
+  // The collect button's state and caption follow the task: collect, or collected.
+  void ShowCollectState();
 };
 
 }  // namespace qf

@@ -10,6 +10,11 @@
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "services/AuthManager.h"
+#include "tasks/TaskButton.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskPopup.h"
 #include "ui/LanguageApply.h"
 
 namespace qf {
@@ -38,6 +43,8 @@ void MainMenuManager::Awake() {
 void MainMenuManager::Start() {
   UpdateDiamondText();
   UpdateCoinText();
+  if (!taskManager) taskManager = engine().FindObjectOfType<TaskManager>(true);
+  if (!authManager) authManager = engine().FindObjectOfType<AuthManager>(true);
   UpdateTaskButtons();
   UpdateLockStatus();
   Invoke(
@@ -57,7 +64,34 @@ void MainMenuManager::UpdateCoinText() {
 }
 
 void MainMenuManager::UpdateTaskButtons() {
-  // The task service creates one button per current task under taskParent when it starts.
+  if (!taskManager || !taskParent || !taskButtonTemplate) return;
+  for (Task& task : taskManager->currentTasks) {
+    GameObject* clone = engine().Instantiate(*taskButtonTemplate, taskParent);
+    // Named after the operation it runs, like every control; "index" tells the buttons apart.
+    clone->SetName(taskButtonTemplate->name());
+    clone->SetActive(true);
+    if (TaskButton* b = clone->GetComponent<TaskButton>()) b->task = &task;
+    Task* t = &task;
+    if (Button* ui = clone->GetComponent<Button>()) ui->onClick = [this, t] { OpenTask(*t); };
+  }
+}
+
+void MainMenuManager::OpenTask(Task& task) {
+  Popup* popup = FindIn(gameObject(), popup::kTask);
+  if (!popup) return;
+  TaskPopup* content = popup->gameObject().GetComponent<TaskPopup>();
+  Task* t = &task;
+  popup->showStarted.Replace({[this, popup, content, t] {
+    if (!content) return;
+    content->task = t;
+    content->collected = [this] { UpdateDiamondText(); };
+    content->SetData();
+    // The collect button is made anew with each filling; it is the popup's one button slot.
+    popup->buttonSlots.clear();
+    if (content->collectButton) popup->buttonSlots.push_back(content->collectButton);
+  }});
+  popup->hideStarted.Replace({[this] { UpdateDiamondText(); }});
+  popup->Show();
 }
 
 void MainMenuManager::UpdateLockStatus() {
@@ -218,8 +252,12 @@ void MainMenuManager::UpdateLanguage() {
 }
 
 void MainMenuManager::ShowLeaderBoard() {
-  // Sign-in and the platform's leaderboard view come with the game service; without one the
-  // player is told so rather than left with a button that does nothing.
+  if (authManager && authManager->games) {
+    authManager->OpenLeaderboard();
+    return;
+  }
+  // Without a game service the player is told so rather than left with a button that does
+  // nothing.
   if (Popup* toast = FindIn(gameObject(), popup::kToast)) {
     toast->SetLabels({Word("LeaderboardOffline")});
     toast->Show();

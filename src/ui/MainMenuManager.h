@@ -9,10 +9,13 @@
 namespace qf {
 
 class Animator;
+class AuthManager;
 class GameObject;
 class NavigationGraph;
 class SkeletonAnimation;
+class TaskManager;
 class Text;
+struct Task;
 
 class MainMenuManager : public ComponentT<MainMenuManager> {
  public:
@@ -33,8 +36,13 @@ class MainMenuManager : public ComponentT<MainMenuManager> {
   Text* bestScoreRText = nullptr;
   Text* bestScoreMText = nullptr;
   bool isPlaying = false;
-  // The task service fills this with its buttons; until it exists the row stays empty.
+  // Found in the scene at start; without one the task row stays empty.
+  TaskManager* taskManager = nullptr;
+  // One clone of the template (a TaskButton with its UI button) per current task goes here.
   GameObject* taskParent = nullptr;
+  GameObject* taskButtonTemplate = nullptr;
+  // Found in the scene at start; without one the leaderboard button says the boards are offline.
+  AuthManager* authManager = nullptr;
   // Coins to unlock each mode (also the amount from which its lock shakes).
   int rushPrice = 30000;
   int movePrice = 100000;
@@ -42,6 +50,7 @@ class MainMenuManager : public ComponentT<MainMenuManager> {
   void UpdateDiamondText();
   void UpdateCoinText();
   void UpdateTaskButtons();
+  void OpenTask(Task& task);
   void UpdateLockStatus();
   void UpdateLockAnim();
   void ShowBanner();

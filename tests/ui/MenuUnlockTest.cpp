@@ -180,7 +180,7 @@ TEST_F(MenuTest, MenuShowsCountsAndBestScores) {
   EXPECT_EQ(menu().bestScoreText->text, "Best 7");
   EXPECT_EQ(menu().bestScoreRText->text, "Best 8");
   EXPECT_EQ(menu().bestScoreMText->text, "Best 9");
-  EXPECT_EQ(menu().taskParent->childCount(), 0) << "the task service fills the row";
+  EXPECT_EQ(menu().taskParent->childCount(), 3) << "one button per current task";
 }
 
 }  // namespace

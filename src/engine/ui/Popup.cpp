@@ -86,6 +86,8 @@ void Popup::Show() {
   if (PopupManager* m = engine().FindObjectOfType<PopupManager>(true)) m->OnPopupShown(*this);
   showStarted.Fire();
   if (state_ != PopupState::Showing) return;  // a handler hid it again
+  // What the handlers made inside the popup (rows cloned from templates) is drawn with it.
+  RaiseToPopupLayer();
   Animate(1.f, [this] {
     state_ = PopupState::Shown;
     ScheduleAutoHide();

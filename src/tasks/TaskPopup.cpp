@@ -78,6 +78,8 @@ void TaskPopup::SetData() {
   }
   if (getRewardButton) {
     GameObject* collect = engine().Instantiate(*getRewardButton, taskParent);
+    // Named after the operation it runs, as every control is.
+    collect->SetName(getRewardButton->name());
     collect->SetActive(true);
     if (Button* b = collect->GetComponentInChildren<Button>(true)) {
       b->onClick = [this] { GetReward(); };

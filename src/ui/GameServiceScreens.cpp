@@ -29,6 +29,7 @@ void GameServiceScreens::Awake() {
   if (!games) return;
   games->askPlayer = [this](std::function<void(bool)> answer) { AskPlayer(std::move(answer)); };
   games->showBoard = [this](const std::string& id) { ShowBoard(id); };
+  hooked_ = true;
   if (signIn) {
     signIn->SetButtonHandler(0, [this] { Answer(true); });
     signIn->SetButtonHandler(1, [this] { Answer(false); });
@@ -38,8 +39,9 @@ void GameServiceScreens::Awake() {
   if (board) board->SetButtonHandler(0, [this] { board->Hide(); });
 }
 
-void GameServiceScreens::OnDestroy() {
-  if (!games) return;
+void GameServiceScreens::Unhook() {
+  if (!hooked_ || !games) return;
+  hooked_ = false;
   games->askPlayer = nullptr;
   games->showBoard = nullptr;
   // A question still open when the menu goes is a "not now".

@@ -44,16 +44,22 @@ class GameServiceScreens : public ComponentT<GameServiceScreens> {
   Color textColor{1, 1, 1, 1};
   Color bestTextColor{1.f, 0.827f, 0.306f, 1};
 
+  // A scene that ends takes its components without lifecycle calls: the hooks go back here too.
+  ~GameServiceScreens() override { Unhook(); }
+
   // The service's hooks.
   void AskPlayer(std::function<void(bool)> answer);
   void ShowBoard(const std::string& boardId);
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroy() override { Unhook(); }
 
  private:
   void Answer(bool yes);
+  // Takes the hooks back from the service and answers a question still open with "not now".
+  void Unhook();
+  bool hooked_ = false;
   // Every caller waiting for the question's answer; a second press that came before the
   // question showed gets the same answer.
   std::vector<std::function<void(bool)>> pending_;

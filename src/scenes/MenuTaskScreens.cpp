@@ -20,7 +20,6 @@ namespace qf {
 
 namespace {
 
-constexpr Vec2 kMiddle{0.5f, 0.5f};
 const Color kGem{0.37f, 0.84f, 1.f, 1};
 constexpr float kRowWidth = 740;
 constexpr float kTaskCardHeight = 1040;

@@ -198,5 +198,14 @@ TEST_F(PopupFixture, TheTopmostOfTwoShownPopupsOfOneNameIsTheOneFound) {
   EXPECT_EQ(popups->shownNames(), (std::vector<std::string>{"Twin", "Twin"}));
 }
 
+TEST_F(PopupFixture, WhatAShowHandlerMakesInsideIsDrawnWithThePopup) {
+  Popup& p = MakePopup("Rows", false);
+  Text* made = nullptr;
+  p.showStarted.Add([&] { made = &Element("Row", 540, 960, 800, 80, p.card)->AddComponent<Text>(); });
+  p.Show();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->layer, RenderLayer::Popup) << "not under the popup's own backdrop";
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -107,6 +107,9 @@ inline constexpr const char* kOnclickHammer = "OnclickHammer";
 inline constexpr const char* kBuyFlash = "BuyFlash";
 inline constexpr const char* kBuySameColor = "BuySameColor";
 inline constexpr const char* kBuyHammer = "BuyHammer";
+// The menu's task row: one button per current task, and the collect button of "Task".
+inline constexpr const char* kOpenTask = "OpenTask";
+inline constexpr const char* kGetReward = "GetReward";
 }  // namespace op
 
 // The canvases popups may be moved onto.

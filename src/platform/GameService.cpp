@@ -3,7 +3,14 @@
 namespace qf {
 
 void LocalGameService::ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) {
-  const bool kept = IsSignedIn() && !boardId.empty() && store_.Add(boardId, score, now ? now() : 0);
+  const std::int64_t date = now ? now() : 0;
+  if (!IsSignedIn()) {
+    // A best of 0 is a mode never played, not a score to put on the board.
+    if (active_ && !boardId.empty() && score > 0) unsent_[boardId] = {score, date};
+    if (done) done(false);
+    return;
+  }
+  const bool kept = !boardId.empty() && store_.Add(boardId, score, date);
   if (done) done(kept);
 }
 
@@ -14,7 +21,11 @@ void LocalGameService::Authenticate(std::function<void(bool)> done) {
   }
   askPlayer([this, done](bool yes) {
     // A player who said "not now" before is asked again next time; a yes is remembered.
-    if (yes) store_.SetSignedIn(true);
+    if (yes) {
+      store_.SetSignedIn(true);
+      for (const auto& [boardId, u] : unsent_) store_.Add(boardId, u.score, u.date);
+    }
+    unsent_.clear();
     if (done) done(yes);
   });
 }

@@ -5,6 +5,7 @@
 // hooks it sets.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/Leaderboards.h"
@@ -38,7 +39,9 @@ class LocalGameService final : public GameService {
 
   void Activate() override { active_ = true; }
   bool IsSignedIn() const override { return active_ && store_.SignedIn(); }
-  // Kept only for a signed-in player, as the service would; otherwise it fails.
+  // Kept only for a signed-in player, as the service would; otherwise it fails, and the last
+  // score sent for the board waits for a sign-in (the scores go up just before the question,
+  // so a yes finds them on the board).
   void ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) override;
   void Authenticate(std::function<void(bool)> done) override;
   void ShowLeaderboard(const std::string& boardId) override;
@@ -46,8 +49,14 @@ class LocalGameService final : public GameService {
   LeaderboardStore& store() { return store_; }
 
  private:
+  struct Unsent {
+    std::int64_t score = 0;
+    std::int64_t date = 0;
+  };
+
   LeaderboardStore& store_;
   bool active_ = false;
+  std::map<std::string, Unsent> unsent_;  // by board id, while nobody is signed in
 };
 
 }  // namespace qf

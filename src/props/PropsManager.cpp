@@ -6,6 +6,7 @@
 #include "board/Shape.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "data/Word.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -45,10 +46,6 @@ void LogEvent(const char* name) {
   if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(name);
 }
 
-std::string Word(const std::string& label) {
-  const TextRepo* texts = MasterManager::TextRepo();
-  return texts ? texts->GetTextByLabel(label) : label;
-}
 
 // The page has room for two short lines: a long description breaks at the space nearest its
 // middle. Texts without spaces (Chinese) are short enough for one line.

@@ -91,6 +91,9 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
   CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   game_ = {};
   tasks_ = nullptr;  // the task service went with the game scene
+  // A scene that ends makes no destroy calls, so the inventory is told here, before it could
+  // report into the service that went with it.
+  registry_->inventory->SetTaskManager(nullptr);
   adverts_ = {};     // and so did the advert component
   menu_ = {};
   BuildStartScene(engine_, shell_, [this, straightTo] {

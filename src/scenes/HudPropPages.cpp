@@ -11,6 +11,7 @@
 #include "board/PowerPool.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "data/Word.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -46,10 +47,6 @@ const Color kWheelTint = Color{1.f, 0.48f, 0.24f, 1};  // #FF7A3D
 const Color kSpearTint = Color{1.f, 0.69f, 0.24f, 1};  // #FFB13D
 const Color kDiamondTint = Color{0.55f, 0.85f, 1, 1};
 
-std::string Word(const char* label) {
-  const TextRepo* texts = MasterManager::TextRepo();
-  return texts ? texts->GetTextByLabel(label) : label;
-}
 
 // The HunTianLing pictures, in the helper's order: Pink, Red, Green, Blue, Yellow.
 std::vector<PropSprite> SashSprites() {

@@ -71,7 +71,7 @@ GameObject* ProgressRow(Scene& scene, const HudPalette& pal) {
 }
 
 GameObject* CollectButton(Scene& scene) {
-  GameObject* t = InterfaceTemplate(scene, "GetReward", {560, 130});
+  GameObject* t = InterfaceTemplate(scene, op::kGetReward, {560, 130});
   auto& b = t->AddComponent<Button>();
   b.radius = 65;
   b.color = kHudAccent;
@@ -83,7 +83,7 @@ GameObject* CollectButton(Scene& scene) {
 }  // namespace
 
 GameObject* BuildTaskButtonTemplate(Scene& scene, const HudPalette& pal) {
-  GameObject* t = InterfaceTemplate(scene, "OpenTask", {310, 130});
+  GameObject* t = InterfaceTemplate(scene, op::kOpenTask, {310, 130});
   auto& b = t->AddComponent<Button>();
   b.radius = 40;
   b.color = pal.panel;
@@ -108,6 +108,7 @@ GameObject* BuildTaskButtonTemplate(Scene& scene, const HudPalette& pal) {
   auto& look = t->AddComponent<TaskButtonFace>();
   look.readyColor = pal.panel;
   look.readyTitle = pal.soft;
+  look.readyIcon = kHudGold;
   look.collectedColor = pal.deep;
   return t;
 }

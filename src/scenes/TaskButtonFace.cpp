@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/MasterManager.h"
+#include "data/Word.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,10 +15,6 @@ namespace qf {
 
 namespace {
 
-std::string Word(const std::string& label) {
-  const TextRepo* repo = MasterManager::TextRepo();
-  return repo ? repo->GetTextByLabel(label) : std::string("unset");
-}
 
 template <typename T>
 T* Part(GameObject& obj, const char* name) {
@@ -51,7 +48,7 @@ void TaskButtonFace::Update() {
   }
   if (face_) face_->color = ready ? readyColor : done ? doneColor : collectedColor;
   if (title_) title_->color = ready ? readyTitle : done ? doneInk : collectedInk;
-  if (icon_) icon_->symbolColor = ready ? Color{1.f, 0.827f, 0.306f, 1} : done ? doneInk : collectedInk;
+  if (icon_) icon_->symbolColor = ready ? readyIcon : done ? doneInk : collectedInk;
 }
 
 }  // namespace qf

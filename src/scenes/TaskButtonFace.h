@@ -16,6 +16,7 @@ class TaskButtonFace : public ComponentT<TaskButtonFace> {
  public:
   Color readyColor{0, 0, 0, 1};
   Color readyTitle{1, 1, 1, 1};
+  Color readyIcon{1, 1, 1, 1};
   Color doneColor{0.961f, 0.651f, 0.137f, 1};
   Color doneInk{0.231f, 0.122f, 0.169f, 1};
   Color collectedColor{0, 0, 0, 0.5f};

@@ -19,13 +19,23 @@ void AuthManager::Awake() {
   if (games) games->Activate();
 }
 
-void AuthManager::Auth() { StartCoroutine(LoginRoutine(kSignInDelay)); }
+void AuthManager::Auth() {
+  if (*asking_) return;
+  *asking_ = true;
+  StartCoroutine(LoginRoutine(kSignInDelay));
+}
 
 Routine AuthManager::LoginRoutine(float wait) {
   if (Inventory* inv = MasterManager::Inventory()) inv->UpgrateLeaderBoard();
   co_await Wait(wait);
-  if (!games) co_return;
-  games->Authenticate([](bool ok) { LogEvent(ok ? "Login_Suc" : "Login_Fail"); });
+  if (!games) {
+    *asking_ = false;
+    co_return;
+  }
+  games->Authenticate([asking = asking_](bool ok) {
+    *asking = false;
+    LogEvent(ok ? "Login_Suc" : "Login_Fail");
+  });
 }
 
 void AuthManager::OpenLeaderboard() {

@@ -1,6 +1,8 @@
 #pragma once
 // Sign-in of the local player with the platform's game service. It never signs in on its own:
 // only the menu's leaderboard button leads here.
+#include <memory>
+
 #include "engine/Component.h"
 
 namespace qf {
@@ -19,6 +21,11 @@ class AuthManager : public ComponentT<AuthManager> {
 
  protected:
   void Awake() override;
+
+ private:
+  // Set from a press until the service answers: a second press in between would ask twice and
+  // log one answer twice. Shared with the answer, which may come after this component is gone.
+  std::shared_ptr<bool> asking_ = std::make_shared<bool>(false);
 };
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/MasterManager.h"
+#include "data/Word.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -24,10 +25,6 @@ const Color kPageInk{0.95f, 0.95f, 0.95f, 1};
 const Color kPageSoft{0.78f, 0.79f, 0.81f, 1};
 const Color kCloseOff{1, 1, 1, 0.25f};
 
-std::string Word(const char* label, const char* fallback) {
-  const TextRepo* texts = MasterManager::TextRepo();
-  return texts ? texts->GetTextByLabel(label) : std::string(fallback);
-}
 
 GameObject* Rect(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
                  Vec2 size) {

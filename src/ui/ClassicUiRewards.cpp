@@ -6,6 +6,7 @@
 #include "board/Player.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "data/Word.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -34,10 +35,6 @@ constexpr double kFlySeconds = 0.8;
 constexpr double kLandedSeconds = 0.1;
 constexpr const char* kFlightName = "FlyingDiamond";
 
-std::string Word(const char* label) {
-  const TextRepo* repo = MasterManager::TextRepo();
-  return repo ? repo->GetTextByLabel(label) : std::string("unset");
-}
 
 // The anchored position, from the canvas's centre, of `target`'s centre.
 Vec2 CanvasCentreOf(const Engine& engine, const GameObject& canvas, const GameObject& target) {

@@ -5,6 +5,7 @@
 #include "board/Player.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "data/Word.h"
 #include "engine/Engine.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
@@ -23,10 +24,6 @@ constexpr double kResurrectDelay = 1.5;
 constexpr double kGameOverDelay = 1.0;
 constexpr float kCoinCountSeconds = 1.0f;
 
-std::string Word(const char* label) {
-  const TextRepo* repo = MasterManager::TextRepo();
-  return repo ? repo->GetTextByLabel(label) : std::string("unset");
-}
 
 Mode CurrentMode() {
   const Settings* s = MasterManager::Settings();

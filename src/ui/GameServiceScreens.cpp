@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/MasterManager.h"
+#include "data/Word.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/ui/Popup.h"
@@ -15,10 +16,6 @@ namespace qf {
 
 namespace {
 
-std::string Word(const char* label) {
-  const TextRepo* repo = MasterManager::TextRepo();
-  return repo ? repo->GetTextByLabel(label) : std::string("unset");
-}
 
 constexpr std::array<Mode, 3> kModes = {Mode::Classic, Mode::Rush, Mode::Move};
 constexpr std::array<const char*, 3> kModeLabels = {"ClassicMode", "RushMode", "MoveMode"};

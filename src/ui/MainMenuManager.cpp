@@ -4,13 +4,14 @@
 
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
+#include "data/Word.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
 #include "services/AuthManager.h"
 #include "tasks/TaskButton.h"
 #include "tasks/TaskManager.h"
@@ -29,10 +30,6 @@ Popup* FindIn(const GameObject& obj, const char* name) {
   return scene ? FindPopup(*scene, name) : nullptr;
 }
 
-std::string Word(const char* label) {
-  const TextRepo* repo = MasterManager::TextRepo();
-  return repo ? repo->GetTextByLabel(label) : std::string("unset");
-}
 
 }  // namespace
 

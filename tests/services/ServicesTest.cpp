@@ -70,6 +70,7 @@ TEST_F(ServicesTest, BoardIdsByModeAndNothingOutsideTheThree) {
 }
 
 TEST_F(ServicesTest, APlayerNotSignedInSubmitsFirstIsAskedATenthLaterAndSeesNoBoard) {
+  registry->inventory->bestScore = 500;
   auth->OpenLeaderboard();
   EXPECT_EQ(InfoLines("Score Reported........!"), 3) << "the three best scores go up at once";
   EXPECT_EQ(asked, 0);
@@ -79,11 +80,15 @@ TEST_F(ServicesTest, APlayerNotSignedInSubmitsFirstIsAskedATenthLaterAndSeesNoBo
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(shown.empty()) << "the board opens only at the next press";
   EXPECT_EQ(Events(), (std::vector<std::string>{"Login_Suc"}));
-  EXPECT_TRUE(leaderboards.Best(config.leaderboard.classic, 10).empty()) << "submitted before signing in: refused";
+  const auto classic = leaderboards.Best(config.leaderboard.classic, 10);
+  ASSERT_EQ(classic.size(), 1u) << "the best sent just before the question lands with the yes";
+  EXPECT_EQ(classic[0].score, 500);
+  EXPECT_TRUE(leaderboards.Best(config.leaderboard.rush, 10).empty()) << "a best of 0 is no score";
 }
 
 TEST_F(ServicesTest, ARefusedSignInIsLoggedAndAskedAgainNextTime) {
   answer = false;
+  registry->inventory->bestScore = 500;
   auth->OpenLeaderboard();
   Seconds(0.2);
   auth->OpenLeaderboard();
@@ -91,6 +96,7 @@ TEST_F(ServicesTest, ARefusedSignInIsLoggedAndAskedAgainNextTime) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Login_Fail", "Login_Fail"}));
   EXPECT_FALSE(games.IsSignedIn());
+  EXPECT_TRUE(leaderboards.Best(config.leaderboard.classic, 10).empty()) << "refused: nothing kept";
 }
 
 TEST_F(ServicesTest, ASignedInRushPlayerSeesTheRushBoardWithItsScoresBestFirst) {

@@ -74,8 +74,8 @@ TEST_F(SignInTest, NotNowIsAFailureAndTheNextPressAsksAgain) {
 }
 
 TEST_F(SignInTest, AYesSignsInWithoutABoardAndASignedInRushPlayerSeesTheRushBoard) {
+  // The best of 2210 was never on the board: it goes up with the press and lands with the yes.
   StartMenu(Json{{"bestScoreR", 2210}}, Json{{"Rush", Json::array({Json{{"score", 1240}, {"date", "12/20/2026 18:05:09"}},
-                                                                   Json{{"score", 2210}, {"date", "12/22/2026 21:48:02"}},
                                                                    Json{{"score", 700}, {"date", "12/18/2026 12:00:00"}}})},
                                              {"Classic", Json::array({Json{{"score", 9999}, {"date", "12/20/2026 18:05:09"}}})}});
   s.Tap("ShowLeaderBoard");
@@ -95,8 +95,11 @@ TEST_F(SignInTest, AYesSignsInWithoutABoardAndASignedInRushPlayerSeesTheRushBoar
   const Json labels = BoardLabels();
   ASSERT_EQ(labels.size(), 1u + 3 * 10 + 2);
   EXPECT_EQ(labels[0], "Rush");
-  EXPECT_EQ(Json(std::vector<Json>(labels.begin() + 1, labels.begin() + 10)), Json::array({"1", "2210", "12/22/2026 21:48", "2", "1240", "12/20/2026 18:05", "3",
-                                              "700", "12/18/2026 12:00"}))
+  EXPECT_EQ(labels[1], "1");
+  EXPECT_EQ(labels[2], "2210") << "the best sent before the question, kept by the yes";
+  EXPECT_NE(labels[3], "");
+  EXPECT_EQ(Json(std::vector<Json>(labels.begin() + 4, labels.begin() + 10)),
+            Json::array({"2", "1240", "12/20/2026 18:05", "3", "700", "12/18/2026 12:00"}))
       << "best first, with ranks and dates; the Classic board is not shown";
   EXPECT_EQ(labels[10], "") << "rows past the board's scores are empty";
   EXPECT_EQ(labels[31], "") << "no empty-board line";
@@ -107,6 +110,19 @@ TEST_F(SignInTest, AYesSignsInWithoutABoardAndASignedInRushPlayerSeesTheRushBoar
   s.PressButton("Leaderboard", 1);
   s.Advance(2);
   EXPECT_EQ(Popups(), Json::array()) << "closed, and the toast gone by itself";
+}
+
+TEST_F(SignInTest, ASecondPressWhileTheQuestionIsComingAsksOnce) {
+  StartMenu(Json{{"bestScore", 2400}});
+  s.Tap("ShowLeaderBoard");
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.2);
+  EXPECT_EQ(Popups(), Json::array({"Sign In"}));
+  s.PressButton("Sign In", 1);
+  s.Advance(0.3);
+  EXPECT_EQ(Analytics(), std::vector<std::string>{"Login_Suc"}) << "one question, one answer";
+  EXPECT_EQ(Reported(), 3) << "the scores went up once";
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"].size(), 1u);
 }
 
 TEST_F(SignInTest, AnEmptyBoardSaysSoAndABestThatNeverReachedItIsStillShown) {

@@ -226,6 +226,9 @@ TEST_F(TaskMenuTest, ADoneTaskPastItsLimitStaysUntilTheNextStartAndIsThenDropped
     EXPECT_FALSE(b->task->Id == 3 && b->task->TimeLimit == 12 && b->task->Status == TaskStatus::Done)
         << "the expired task and its reward are gone";
   }
+  const Json stored = ParseJson(s.Prefs()["CurrentTasks"].get<std::string>()).value();
+  ASSERT_EQ(stored.size(), 3u);
+  for (const Json& t : stored) EXPECT_NE(t["StartTime"], "12/23/2026 08:00:00") << "and gone from the stored list";
 }
 
 TEST_F(TaskMenuTest, ReportsOlderThanTwoDaysNoLongerCountAfterARestart) {

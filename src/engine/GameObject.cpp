@@ -104,12 +104,12 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*self);
   return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*child);
   child->parent_ = this;
   if (index < 0 || index >= childCount())
     children_.push_back(std::move(child));
@@ -155,8 +155,9 @@ bool GameObject::IsKindOf(const Component& c, const std::type_info& wanted, bool
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->id_ = engine_->NextComponentId();
+  c->class_ = nullptr;
   components_.push_back(std::move(c));
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*components_.back());
   if (!isTemplate()) engine_->RefreshComponent(*components_.back());
 }
 

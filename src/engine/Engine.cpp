@@ -210,6 +210,7 @@ void Engine::Destroy(GameObject* obj, double delaySeconds) {
   }
   if (obj->destroyRequested_) return;
   obj->destroyRequested_ = true;
+  ++wakeEpoch_;  // its components leave the frame's passes
   doomed_.push_back(id);
 }
 
@@ -284,28 +285,30 @@ void CallUpdate(Component& c) { ComponentAccess::Update(c); }
 void Engine::FindAwake(Pass& pass, bool Component::*has, std::size_t from) {
   pass.awake.clear();
   for (std::size_t i = from; i < pass.all.size(); ++i) {
-    const Component* c = pass.all[i];
-    if (c->*has && c->live_ && c->started_) pass.awake.push_back(static_cast<std::uint32_t>(i));
+    Component* c = pass.all[i];
+    if (c->*has && c->live_ && c->started_ && !c->owner_->destroyRequested())
+      pass.awake.push_back({c, static_cast<std::uint32_t>(i)});
   }
 }
 
 void Engine::RunPass(Pass& pass, bool Component::*has, void (*call)(Component&)) {
-  // The pass calls, in the order of `all`, every component that has the hook and is live and
-  // started at the moment its turn comes. `awake` is that set as it stood when it was found; a
-  // component that wakes or starts during the pass changes the epoch, and the rest of the pass
-  // is found again from the component after the one that just ran.
+  // The pass calls, in the order of `all`, every component that has the hook, is live and
+  // started, and whose object is not being destroyed, at the moment its turn comes. `awake` is
+  // that set as it stood when it was found; whatever changes one of those (waking, sleeping,
+  // starting, a destruction asked for) changes the epoch, and the rest of the pass is found
+  // again from the component after the one that just ran.
   std::uint64_t epoch = wakeEpoch_;
   if (pass.awakeEpoch != epoch) {
     FindAwake(pass, has, 0);
     pass.awakeEpoch = epoch;
   }
   for (std::size_t i = 0; i < pass.awake.size();) {
-    const std::uint32_t at = pass.awake[i++];
-    Component* c = pass.all[at];
-    if (c->*has && c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
+    const Pass::Awake next = pass.awake[i++];
+    // A component's own call may find it has no such hook after all.
+    if (next.component->*has) call(*next.component);
     if (wakeEpoch_ != epoch) {
       epoch = wakeEpoch_;
-      FindAwake(pass, has, at + 1u);
+      FindAwake(pass, has, next.at + 1u);
       pass.awakeEpoch = ~std::uint64_t{0};  // only the rest of this pass: found whole next time
       i = 0;
     }

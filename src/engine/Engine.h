@@ -124,12 +124,16 @@ class Engine {
 
  private:
   // One of the frame's passes (FixedUpdate or Update). `all` holds, in hierarchy order, the
-  // components whose class may have the hook, rebuilt with the hierarchy; `awake` the positions
-  // in `all` of those live and started, rebuilt when some component has come to life, gone out
-  // or started since (wakeEpoch_), so a frame walks only what it calls.
+  // components whose class may have the hook, rebuilt with the hierarchy; `awake` those of them
+  // live, started and not being destroyed, found again when one of those has changed for any
+  // component (wakeEpoch_), so a frame walks only what it calls.
   struct Pass {
+    struct Awake {
+      Component* component;
+      std::uint32_t at;  // its position in `all`
+    };
     std::vector<Component*> all;
-    std::vector<std::uint32_t> awake;
+    std::vector<Awake> awake;
     std::uint64_t awakeEpoch = ~std::uint64_t{0};
   };
   void RunStarts();

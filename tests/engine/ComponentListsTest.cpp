@@ -165,6 +165,22 @@ TEST_F(ComponentLists, AComponentWokenDuringThePassRunsIfItsTurnIsStillToCome) {
   EXPECT_EQ(OneFrame(), (Tags{"after"})) << "before's turn had passed; last went out before its turn";
   EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
 
+  // Destroyed during the pass: a component whose object is going is not called again.
+  struct Destroyer : ComponentT<Destroyer> {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) engine().Destroy(target);
+      target = nullptr;
+    }
+  };
+  GameObject* doomed = scene.CreateObject("doomed");
+  doomed->AddComponent<Tagged>(&trace, "doomed");
+  Destroyer& destroyer = scene.GetRoot(1)->AddComponent<Destroyer>();  // beside the switch
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after", "doomed"}));
+  destroyer.target = doomed;
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+
   // Woken by a hook in a fixed step, ahead of the frame's updates.
   struct FixedSwitcher : ComponentT<FixedSwitcher> {
     Component* target = nullptr;

@@ -57,6 +57,21 @@ Vec3 GameObject::lossyScale() const {
 
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
+  // Under parents all at scale 1 (nearly every object of the game) the world position is the sum
+  // of the local ones, added from the root down: the very additions the general form below makes
+  // (a coordinate times 1 is itself), in one walk instead of one per level.
+  constexpr int kDeepest = 32;
+  const GameObject* chain[kDeepest];
+  int n = 0;
+  const GameObject* p = parent_;
+  for (; p && n < kDeepest && p->localScale_.x == 1.f && p->localScale_.y == 1.f && p->localScale_.z == 1.f;
+       p = p->parent_)
+    chain[n++] = p;
+  if (!p) {
+    Vec3 at = chain[n - 1]->localPosition_;
+    for (int i = n - 2; i >= 0; --i) at = at + chain[i]->localPosition_;
+    return at + localPosition_;
+  }
   const Vec3 pp = parent_->position();
   const Vec3 ps = parent_->lossyScale();
   return {pp.x + localPosition_.x * ps.x, pp.y + localPosition_.y * ps.y, pp.z + localPosition_.z * ps.z};

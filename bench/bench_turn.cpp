@@ -1,6 +1,7 @@
 // One whole player turn through the engine: the drag of a block, its fall, the clear of the two
 // rows it completes, the rows above dropping, the owed row rising, and the end of the turn, up
-// to the board at rest. Every frame of it runs (1/60 s of simulated time each).
+// to the board at rest. Every frame of it runs (1/60 s of simulated time each). Each of these
+// turns is the first of a freshly started app; BM_TurnsInOneSession plays them in a row.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,6 +64,60 @@ void BM_PlayerTurnWithClear(benchmark::State& state) {
   state.counters["frames/turn"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayerTurnWithClear)->Unit(benchmark::kMicrosecond);
+
+// Turns one after another in a round that keeps going, as a long game plays them: the app and
+// its lookups are warm. Each turn slides some block by one cell, chosen (untimed) from the
+// board the driver reports; a round that ends is started again, untimed.
+std::string NextDrag(qf::Driver& driver) {
+  const qf::Json state = qf::ParseJson(driver.Handle(R"({"cmd":"state"})")).value();
+  if (!state.contains("rows") || state.value("isGameOver", false)) return "";
+  const qf::Json& rows = state["rows"];
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    bool used[8] = {};
+    for (const qf::Json& b : rows[y])
+      for (int c = b["x"].get<int>(); c < b["x"].get<int>() + b["len"].get<int>() && c < 8; ++c) used[c] = true;
+    for (const qf::Json& b : rows[y]) {
+      const int x = b["x"].get<int>(), len = b["len"].get<int>();
+      const int to = x + len < 8 && !used[x + len] ? x + 1 : x > 0 && !used[x - 1] ? x - 1 : -1;
+      if (to >= 0)
+        return qf::DumpCompact(qf::Json{{"cmd", "drag"}, {"x", x}, {"y", static_cast<int>(y)}, {"to", to}});
+    }
+  }
+  return "";
+}
+
+void BM_TurnsInOneSession(benchmark::State& state) {
+  const std::string start =
+      qf::DumpCompact(qf::Json{{"cmd", "start"}, {"prefs", qf::Json{{"bestScore", 100}}}, {"now", "12/23/2026 10:00:00"}});
+  qf::Driver driver;
+  driver.Handle(start);
+  std::uint64_t frames = 0, restarts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string drag = NextDrag(driver);
+    while (drag.empty()) {
+      driver.Handle(start);
+      ++restarts;
+      drag = NextDrag(driver);
+    }
+    const std::uint64_t before = driver.app()->engine().frameCount();
+    state.ResumeTiming();
+
+    driver.Handle(drag);
+    const std::string settled = driver.Handle(R"({"cmd":"settle"})");
+
+    state.PauseTiming();
+    if (settled.find("\"ok\":true") == std::string::npos) {
+      state.SkipWithError("the driver refused a turn");
+      break;
+    }
+    frames += driver.app()->engine().frameCount() - before;
+    state.ResumeTiming();
+  }
+  state.counters["frames/turn"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["restarts"] = static_cast<double>(restarts);
+}
+BENCHMARK(BM_TurnsInOneSession)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -276,12 +276,14 @@ int RunDesktop(const Options& options) {
       std::fflush(stdout);
       break;
     }
+    // Before the devices: a run that ends here would open the sound device only to wait for
+    // SDL's device watcher (it sleeps in 0.1 s steps) when closing it again.
+    if (options.exitAfterFrames > 0 && framesShown >= options.exitAfterFrames) break;
     if (framesShown == 1) {
       // The player sees the board before the sound device and the controllers are looked for.
       audio.Open();
       haptics.Start();
     }
-    if (options.exitAfterFrames > 0 && framesShown >= options.exitAfterFrames) break;
     // Every line has been echoed to stderr already; keeping them would grow without end.
     log.Drain();
     pacer.WaitForNextFrame(handle);

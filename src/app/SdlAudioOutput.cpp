@@ -25,10 +25,10 @@ SdlAudioOutput::SdlAudioOutput(const SoundTable& table, Log& log)
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (opened_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix_->HaltChannel(-1);
+    mix_->CloseAudio();
   }
-  for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [key, chunk] : chunks_) mix_->FreeChunk(chunk);
   bank_.reset();
   if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -45,15 +45,22 @@ bool SdlAudioOutput::Open() {
     log_.Info("sound: SDL's dummy audio driver is selected; the game runs silent");
     return false;
   }
-  // Exactly the clips' format, so SDL converts nothing and mixes what was rendered.
-  if (Mix_OpenAudioDevice(kSoundRate, AUDIO_S16SYS, 2, kDeviceBufferFrames, nullptr, 0) != 0) {
-    log_.Info(std::string("sound: no audio device (") + Mix_GetError() + "); the game runs silent");
+  std::string why;
+  std::unique_ptr<SdlMixerLibrary> mix = SdlMixerLibrary::Load(why);
+  if (!mix) {
+    log_.Info("sound: " + why + "; the game runs silent");
     return false;
   }
+  // Exactly the clips' format, so SDL converts nothing and mixes what was rendered.
+  if (mix->OpenAudioDevice(kSoundRate, AUDIO_S16SYS, 2, kDeviceBufferFrames, nullptr, 0) != 0) {
+    log_.Info(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
+    return false;
+  }
+  mix_ = std::move(mix);
   opened_ = true;
   bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, true);
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
+  mix_->AllocateChannels(kChannels);
+  mix_->ReserveChannels(1);
   ApplyGains();
   // What the first frame asked for (the round's start jingle) waited for the device, not for
   // its clip; its time to be late starts now.
@@ -68,7 +75,7 @@ Mix_Chunk* SdlAudioOutput::Chunk(const std::string& database, const std::string&
   const std::vector<std::int16_t>* pcm = bank_ ? bank_->FindStereo16(database, sound) : nullptr;
   if (!pcm || pcm->empty()) return nullptr;
   // The chunk only points into the bank's samples, which live as long as this output.
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data())),
+  Mix_Chunk* chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data())),
                                        static_cast<Uint32>(pcm->size() * sizeof(std::int16_t)));
   if (chunk) chunks_.emplace(key, chunk);
   return chunk;
@@ -78,16 +85,16 @@ bool SdlAudioOutput::PlayNow(AudioBus bus, const std::string& database, const st
   Mix_Chunk* chunk = Chunk(database, sound);
   if (!chunk) return false;
   if (bus == AudioBus::Music) {
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    mix_->PlayChannelTimed(kMusicChannel, chunk, -1, -1);
     return true;
   }
   // Every effect channel already carries the effects' gain, so a new sound starts at it.
-  if (Mix_PlayChannel(-1, chunk, 0) < 0) {
+  if (mix_->PlayChannelTimed(-1, chunk, 0, -1) < 0) {
     // All channels busy: the oldest effect gives way, the music's channel never does.
-    const int oldest = Mix_GroupOldest(-1);
+    const int oldest = mix_->GroupOldest(-1);
     if (oldest > kMusicChannel) {
-      Mix_HaltChannel(oldest);
-      Mix_PlayChannel(oldest, chunk, 0);
+      mix_->HaltChannel(oldest);
+      mix_->PlayChannelTimed(oldest, chunk, 0, -1);
     }
   }
   return true;
@@ -122,7 +129,7 @@ void SdlAudioOutput::Update() {
 
 void SdlAudioOutput::StopMusic() {
   pendingMusic_.reset();
-  if (opened_) Mix_HaltChannel(kMusicChannel);
+  if (opened_) mix_->HaltChannel(kMusicChannel);
 }
 
 void SdlAudioOutput::SetGain(AudioBus bus, float gain) {
@@ -134,8 +141,8 @@ void SdlAudioOutput::ApplyGains() {
   if (!opened_) return;
   // A channel's volume scales what it is playing from the next mixed buffer on: a sound that
   // was muted when it started is heard for whatever is left of it.
-  Mix_Volume(kMusicChannel, MixVolume(musicGain_));
-  for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) Mix_Volume(ch, MixVolume(effectsGain_));
+  mix_->Volume(kMusicChannel, MixVolume(musicGain_));
+  for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) mix_->Volume(ch, MixVolume(effectsGain_));
 }
 
 }  // namespace qf

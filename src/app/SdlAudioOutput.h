@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's sound: the clips of the table rendered on a worker thread, played through
-// SDL_mixer, which mixes on SDL's own audio thread. The device is opened once, after the first
+// SDL_mixer (loaded only then, see SdlMixerLibrary), which mixes on SDL's own audio thread. The device is opened once, after the first
 // frame is on screen, and only then does the rendering start, so nothing competes with the
 // first frame; without a device (or with SDL's dummy driver) nothing is rendered, the game runs
 // silent and says so in one log line. Nothing here ever waits for audio on the game thread: a
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/SdlMixerLibrary.h"
 #include "engine/Log.h"
 #include "platform/ClipBank.h"
 #include "platform/NamedSounds.h"
@@ -57,6 +58,7 @@ class SdlAudioOutput final : public AudioOutput {
 
   const SoundTable& table_;
   Log& log_;
+  std::unique_ptr<SdlMixerLibrary> mix_;  // set once the device is open
   std::unique_ptr<ClipBank> bank_;
   bool tried_ = false, opened_ = false;
   float effectsGain_ = 1.0f, musicGain_ = 1.0f;

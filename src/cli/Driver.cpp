@@ -223,7 +223,11 @@ bool Driver::BoardIdle() {
   const Player* p = app_->game().player;
   // Idle includes the 0.12 s hand-off of a committed move: the board is not done before its turn.
   // Without a board (the loader, the menu) there is nothing to settle.
-  return !p || p->IsIdle();
+  if (!p) return true;
+  // A pointer event sent but not yet dispatched (a release queued just before "settle") is the
+  // player's move still to come: the board is not at rest before it has been handled.
+  if (app_->engine().input().HasQueued()) return false;
+  return p->IsIdle();
 }
 
 void Driver::QueuePointer(int phase, float worldX, float worldY) {

@@ -18,6 +18,7 @@ namespace qf {
 
 class Engine;
 class GameObject;
+struct ComponentClass;
 
 class Component {
  public:
@@ -74,6 +75,9 @@ class Component {
   // Until a call shows otherwise, a component is taken to have these hooks.
   bool hasFixedUpdate_ = true;
   bool hasUpdate_ = true;
+  // What the engine has learned about this component's class, found on first need (a copy or a
+  // newly attached component starts without it).
+  ComponentClass* class_ = nullptr;
 };
 
 // Gives a component its clone by copy: fields set on a template carry over to every copy.

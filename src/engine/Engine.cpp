@@ -33,28 +33,99 @@ const std::vector<Component*>& Engine::AllComponents() const {
     components_.clear();
     if (scene_) scene_->CollectComponents(components_);
     componentsStale_ = false;
-    ofKind_.clear();
   }
   return components_;
 }
 
+void Engine::HierarchyChanged() {
+  componentsStale_ = true;
+  passesStale_ = true;
+  ofKind_.clear();
+}
+
+void Engine::ClassTouched(const Component& sample) {
+  ComponentClass& cls = ClassOf(sample);
+  // A class known to lack both hooks has no component in either pass.
+  if (!cls.lacksFixedUpdate || !cls.lacksUpdate) passesStale_ = true;
+  for (auto it = ofKind_.begin(); it != ofKind_.end();) {
+    const std::uint64_t bit = it->second.bit;
+    // A class not yet asked about this kind is taken to be one: the list is rebuilt when next
+    // looked up, and the rebuild asks.
+    const bool mayBe = cls.type == it->first ||
+                       (bit ? !(cls.kindKnown & bit) || (cls.kindIs & bit) : IsKindOf(sample, *it->first, it->second.test));
+    if (mayBe)
+      it = ofKind_.erase(it);
+    else
+      ++it;
+  }
+}
+
+void Engine::HierarchyChanged(const GameObject& subtree) {
+  // A template's parts are outside every scene: no list holds them.
+  if (subtree.isTemplate()) return;
+  componentsStale_ = true;
+  // Each class once, however many of its components the subtree holds.
+  std::vector<const ComponentClass*> seen;
+  TouchClassesIn(subtree, seen);
+}
+
+void Engine::TouchClassesIn(const GameObject& o, std::vector<const ComponentClass*>& seen) {
+  for (const auto& c : o.components()) {
+    const ComponentClass* cls = &ClassOf(*c);
+    if (std::find(seen.begin(), seen.end(), cls) != seen.end()) continue;
+    seen.push_back(cls);
+    ClassTouched(*c);
+  }
+  for (const auto& ch : o.children()) TouchClassesIn(*ch, seen);
+}
+
+void Engine::HierarchyChanged(const Component& added) {
+  if (added.gameObject().isTemplate()) return;
+  componentsStale_ = true;
+  ClassTouched(added);
+}
+
 bool Engine::IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const {
-  const std::type_info* type = &typeid(c);
-  const auto a = reinterpret_cast<std::uintptr_t>(type), b = reinterpret_cast<std::uintptr_t>(&wanted);
-  KindSlot& slot = kinds_[((a >> 4) ^ (b >> 3) ^ (b >> 11)) % kinds_.size()];
-  if (slot.type != type || slot.wanted != &wanted) slot = KindSlot{type, &wanted, test(c)};
-  return slot.is;
+  return kinds_.Is(typeid(c), wanted, [&] { return test(c); });
 }
 
 const std::vector<Component*>& Engine::ComponentsOfKind(const std::type_info& wanted,
                                                        bool (*test)(const Component&)) const {
-  const std::vector<Component*>& all = AllComponents();
   auto it = ofKind_.find(&wanted);
-  if (it != ofKind_.end()) return it->second;
-  std::vector<Component*> kind;
-  for (Component* c : all)
-    if (&typeid(*c) == &wanted || IsKindOf(*c, wanted, test)) kind.push_back(c);
-  return ofKind_.emplace(&wanted, std::move(kind)).first->second;
+  if (it != ofKind_.end()) return it->second.components;
+  const int number = KindNumber(wanted);
+  const std::uint64_t bit = number >= 0 ? std::uint64_t{1} << number : 0;
+  KindList kind{test, bit, {}};
+  for (Component* c : AllComponents()) {
+    ComponentClass& cls = ClassOf(*c);
+    if (!(cls.kindKnown & bit)) {
+      const bool is = cls.type == &wanted || IsKindOf(*c, wanted, test);
+      if (!bit) {
+        if (is) kind.components.push_back(c);
+        continue;
+      }
+      cls.kindKnown |= bit;
+      if (is) cls.kindIs |= bit;
+    }
+    if (cls.kindIs & bit) kind.components.push_back(c);
+  }
+  return ofKind_.emplace(&wanted, std::move(kind)).first->second.components;
+}
+
+ComponentClass& Engine::ClassOf(const Component& c) const {
+  if (c.class_) return *c.class_;
+  std::unique_ptr<ComponentClass>& cls = classes_[&typeid(c)];
+  if (!cls) cls = std::make_unique<ComponentClass>(ComponentClass{&typeid(c)});
+  const_cast<Component&>(c).class_ = cls.get();
+  return *cls;
+}
+
+int Engine::KindNumber(const std::type_info& wanted) const {
+  auto it = kindNumbers_.find(&wanted);
+  if (it != kindNumbers_.end()) return it->second;
+  const int number = kindNumbers_.size() < 64 ? static_cast<int>(kindNumbers_.size()) : -1;
+  kindNumbers_.emplace(&wanted, number);
+  return number;
 }
 
 std::uint64_t Engine::RegisterObject(GameObject* obj) {
@@ -81,10 +152,12 @@ void Engine::RefreshComponent(Component& c) {
   const bool shouldLive = active && c.enabled_;
   if (shouldLive && !c.live_) {
     c.live_ = true;
+    ++wakeEpoch_;
     if (!c.started_) startsPending_ = true;
     c.OnEnable();
   } else if (!shouldLive && c.live_) {
     c.live_ = false;
+    ++wakeEpoch_;
     c.OnDisable();
   }
 }
@@ -99,6 +172,7 @@ void Engine::CopyInto(const GameObject& from, GameObject& to) {
     copy->owner_ = &to;
     copy->id_ = NextComponentId();
     copy->awoken_ = copy->started_ = copy->live_ = false;
+    copy->class_ = nullptr;
     to.components_.push_back(std::move(copy));
   }
   for (const auto& ch : from.children_) {
@@ -136,6 +210,7 @@ void Engine::Destroy(GameObject* obj, double delaySeconds) {
   }
   if (obj->destroyRequested_) return;
   obj->destroyRequested_ = true;
+  ++wakeEpoch_;  // its components leave the frame's passes
   doomed_.push_back(id);
 }
 
@@ -181,6 +256,7 @@ void Engine::RunStarts() {
     for (Component* c : pending) {
       if (!c->live_ || c->started_ || c->owner_->destroyRequested()) continue;
       c->started_ = true;
+      ++wakeEpoch_;
       c->Start();
     }
   }
@@ -206,19 +282,64 @@ void CallFixedUpdate(Component& c) { ComponentAccess::FixedUpdate(c); }
 void CallUpdate(Component& c) { ComponentAccess::Update(c); }
 }  // namespace
 
-void Engine::RunPass(const std::vector<Component*>& components, bool Component::*has, void (*call)(Component&)) {
-  for (Component* c : components)
-    if (c->*has && c->live_ && c->started_ && !c->owner_->destroyRequested()) call(*c);
+void Engine::FindAwake(Pass& pass, bool Component::*has, std::size_t from) {
+  pass.awake.clear();
+  for (std::size_t i = from; i < pass.all.size(); ++i) {
+    Component* c = pass.all[i];
+    if (c->*has && c->live_ && c->started_ && !c->owner_->destroyRequested())
+      pass.awake.push_back({c, static_cast<std::uint32_t>(i)});
+  }
+}
+
+void Engine::RunPass(Pass& pass, bool Component::*has, void (*call)(Component&)) {
+  // The pass calls, in the order of `all`, every component that has the hook, is live and
+  // started, and whose object is not being destroyed, at the moment its turn comes. `awake` is
+  // that set as it stood when it was found; whatever changes one of those (waking, sleeping,
+  // starting, a destruction asked for) changes the epoch, and the rest of the pass is found
+  // again from the component after the one that just ran.
+  std::uint64_t epoch = wakeEpoch_;
+  if (pass.awakeEpoch != epoch) {
+    FindAwake(pass, has, 0);
+    pass.awakeEpoch = epoch;
+  }
+  for (std::size_t i = 0; i < pass.awake.size();) {
+    const Pass::Awake next = pass.awake[i++];
+    // A component's own call may find it has no such hook after all.
+    if (next.component->*has) call(*next.component);
+    if (wakeEpoch_ != epoch) {
+      epoch = wakeEpoch_;
+      FindAwake(pass, has, next.at + 1u);
+      pass.awakeEpoch = ~std::uint64_t{0};  // only the rest of this pass: found whole next time
+      i = 0;
+    }
+  }
 }
 
 void Engine::RefreshPasses() {
   if (!passesStale_) return;
-  fixedPass_.clear();
-  updatePass_.clear();
+  fixedPass_.all.clear();
+  updatePass_.all.clear();
+  // A class is known to lack a hook once one of its components has run the engine's empty
+  // version: the hook is the same for every object of a class, so its other components, started
+  // or not, stay out of that pass.
+  bool learned = false;
   for (Component* c : AllComponents()) {
-    if (c->hasFixedUpdate_) fixedPass_.push_back(c);
-    if (c->hasUpdate_) updatePass_.push_back(c);
+    ComponentClass& cls = ClassOf(*c);
+    if (!c->hasFixedUpdate_ && !cls.lacksFixedUpdate) learned = cls.lacksFixedUpdate = true;
+    if (!c->hasUpdate_ && !cls.lacksUpdate) learned = cls.lacksUpdate = true;
+    if (c->hasFixedUpdate_ && !cls.lacksFixedUpdate) fixedPass_.all.push_back(c);
+    if (c->hasUpdate_ && !cls.lacksUpdate) updatePass_.all.push_back(c);
   }
+  if (learned) {
+    // Components met before the walk learned about their class.
+    auto prune = [this](std::vector<Component*>& pass, bool ComponentClass::*lacks) {
+      pass.erase(std::remove_if(pass.begin(), pass.end(), [&](const Component* c) { return ClassOf(*c).*lacks; }),
+                 pass.end());
+    };
+    prune(fixedPass_.all, &ComponentClass::lacksFixedUpdate);
+    prune(updatePass_.all, &ComponentClass::lacksUpdate);
+  }
+  fixedPass_.awakeEpoch = updatePass_.awakeEpoch = ~std::uint64_t{0};
   passesStale_ = false;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/KindCache.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -113,16 +114,35 @@ class Engine {
   std::uint64_t NextComponentId() { return nextId_++; }
   void RefreshComponent(Component& c);
   // An object or component was added, removed or moved: the flat lists are rebuilt when next used.
-  void HierarchyChanged() {
-    componentsStale_ = true;
-    passesStale_ = true;
-  }
+  // The lists of a looked-up type survive a change that involves none of its kind, so a block
+  // that comes and goes does not send every lookup of the camera or the player back to a walk
+  // over the whole scene.
+  void HierarchyChanged();
+  void HierarchyChanged(const GameObject& subtree);
+  void HierarchyChanged(const Component& added);
   bool IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const;
 
  private:
+  // One of the frame's passes (FixedUpdate or Update). `all` holds, in hierarchy order, the
+  // components whose class may have the hook, rebuilt with the hierarchy; `awake` those of them
+  // live, started and not being destroyed, found again when one of those has changed for any
+  // component (wakeEpoch_), so a frame walks only what it calls.
+  struct Pass {
+    struct Awake {
+      Component* component;
+      std::uint32_t at;  // its position in `all`
+    };
+    std::vector<Component*> all;
+    std::vector<Awake> awake;
+    std::uint64_t awakeEpoch = ~std::uint64_t{0};
+  };
   void RunStarts();
-  void RunPass(const std::vector<Component*>& components, bool Component::*has, void (*call)(Component&));
+  void RunPass(Pass& pass, bool Component::*has, void (*call)(Component&));
+  static void FindAwake(Pass& pass, bool Component::*has, std::size_t from);
   void RefreshPasses();
+  // Components of sample's class were added, removed or moved: the lists that may hold them go.
+  void ClassTouched(const Component& sample);
+  void TouchClassesIn(const GameObject& subtree, std::vector<const ComponentClass*>& seen);
   void FlushDestroyed();
   void DestroyNow(GameObject& obj);
   void CopyInto(const GameObject& from, GameObject& to);
@@ -142,18 +162,23 @@ class Engine {
   // that changes under it.
   mutable std::vector<Component*> components_;
   mutable bool componentsStale_ = true;
-  std::vector<Component*> fixedPass_;
-  std::vector<Component*> updatePass_;
+  Pass fixedPass_;
+  Pass updatePass_;
   bool passesStale_ = true;
-  // Whether a component class is a kind of a looked-up type, remembered in a small table
-  // indexed by the two type addresses; a collision only means asking the language again.
-  struct KindSlot {
-    const std::type_info* type = nullptr;
-    const std::type_info* wanted = nullptr;
-    bool is = false;
+  std::uint64_t wakeEpoch_ = 0;
+  // One record per component class met, reached from each component (ClassOf).
+  ComponentClass& ClassOf(const Component& c) const;
+  mutable std::unordered_map<const std::type_info*, std::unique_ptr<ComponentClass>> classes_;
+  // Looked-up types numbered for ComponentClass's answer bits, in the order first looked up.
+  int KindNumber(const std::type_info& wanted) const;
+  mutable std::unordered_map<const std::type_info*, int> kindNumbers_;
+  mutable KindCache kinds_;
+  struct KindList {
+    bool (*test)(const Component&) = nullptr;
+    std::uint64_t bit = 0;  // its answer bit in ComponentClass, 0 past the 64th looked-up type
+    std::vector<Component*> components;
   };
-  mutable std::array<KindSlot, 512> kinds_{};
-  mutable std::unordered_map<const std::type_info*, std::vector<Component*>> ofKind_;
+  mutable std::unordered_map<const std::type_info*, KindList> ofKind_;
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   Ticks fixedAccumulator_ = 0;

@@ -57,6 +57,21 @@ Vec3 GameObject::lossyScale() const {
 
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
+  // Under parents all at scale 1 (nearly every object of the game) the world position is the sum
+  // of the local ones, added from the root down: the very additions the general form below makes
+  // (a coordinate times 1 is itself), in one walk instead of one per level.
+  constexpr int kDeepest = 32;
+  const GameObject* chain[kDeepest];
+  int n = 0;
+  const GameObject* p = parent_;
+  for (; p && n < kDeepest && p->localScale_.x == 1.f && p->localScale_.y == 1.f && p->localScale_.z == 1.f;
+       p = p->parent_)
+    chain[n++] = p;
+  if (!p) {
+    Vec3 at = chain[n - 1]->localPosition_;
+    for (int i = n - 2; i >= 0; --i) at = at + chain[i]->localPosition_;
+    return at + localPosition_;
+  }
   const Vec3 pp = parent_->position();
   const Vec3 ps = parent_->lossyScale();
   return {pp.x + localPosition_.x * ps.x, pp.y + localPosition_.y * ps.y, pp.z + localPosition_.z * ps.z};
@@ -104,12 +119,12 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*self);
   return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*child);
   child->parent_ = this;
   if (index < 0 || index >= childCount())
     children_.push_back(std::move(child));
@@ -155,8 +170,9 @@ bool GameObject::IsKindOf(const Component& c, const std::type_info& wanted, bool
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->id_ = engine_->NextComponentId();
+  c->class_ = nullptr;
   components_.push_back(std::move(c));
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*components_.back());
   if (!isTemplate()) engine_->RefreshComponent(*components_.back());
 }
 

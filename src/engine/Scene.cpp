@@ -25,7 +25,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> obj) {
-  engine_->HierarchyChanged();
+  engine_->HierarchyChanged(*obj);
   roots_.push_back(std::move(obj));
 }
 
@@ -68,6 +68,12 @@ std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
   std::vector<GameObject*> out;
   for (const auto& r : roots_) FindAllIn(*r, name, out);
   return out;
+}
+
+const std::vector<Component*>* Scene::ComponentsOfKind(const std::type_info& wanted,
+                                                      bool (*test)(const Component&)) const {
+  if (engine_->scene() != this) return nullptr;
+  return &engine_->ComponentsOfKind(wanted, test);
 }
 
 void Scene::CollectComponents(std::vector<Component*>& out) const {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -32,14 +33,26 @@ class Scene {
   // Every object of that name, in the order Find meets them.
   std::vector<GameObject*> FindAll(std::string_view name) const;
 
+  // In hierarchy order, from the lists the engine keeps per looked-up type (a scene the engine
+  // no longer runs, as it goes, is walked instead).
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
+    if (const std::vector<Component*>* kind = ComponentsOfKind(typeid(T), &GameObject::CastsTo<T>)) {
+      for (Component* c : *kind)
+        if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(c->gameObject().As<T>(c));
+      return out;
+    }
     for (const auto& r : roots_) r->GetComponentsInChildren<T>(out, includeInactive);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
+    if (const std::vector<Component*>* kind = ComponentsOfKind(typeid(T), &GameObject::CastsTo<T>)) {
+      for (Component* c : *kind)
+        if (includeInactive || c->gameObject().activeInHierarchy()) return c->gameObject().As<T>(c);
+      return nullptr;
+    }
     for (const auto& r : roots_)
       if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
@@ -52,6 +65,8 @@ class Scene {
   friend class GameObject;
   friend class Engine;
   void AddRoot(std::unique_ptr<GameObject> obj);
+  // The engine's list of that kind while this is the scene it runs, else null.
+  const std::vector<Component*>* ComponentsOfKind(const std::type_info& wanted, bool (*test)(const Component&)) const;
   Engine* engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;

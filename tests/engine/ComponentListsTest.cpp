@@ -137,5 +137,127 @@ TEST_F(ComponentLists, ALoadedSceneStartsWithItsOwnComponentsOnly) {
   EXPECT_EQ(Found(), (Tags{"new"}));
 }
 
+
+TEST_F(ComponentLists, AComponentWokenDuringThePassRunsIfItsTurnIsStillToCome) {
+  // The pass calls whatever is live and started when its turn comes, as a walk would.
+  struct Switcher : ComponentT<Switcher> {
+    std::vector<Component*> on, off;
+    bool armed = false;
+    void Update() override {
+      if (!armed) return;
+      armed = false;
+      for (Component* c : on) c->SetEnabled(true);
+      for (Component* c : off) c->SetEnabled(false);
+    }
+  };
+  Tagged& before = scene.CreateObject("before")->AddComponent<Tagged>(&trace, "before");
+  Switcher& sw = scene.CreateObject("switch")->AddComponent<Switcher>();
+  Tagged& after = scene.CreateObject("after")->AddComponent<Tagged>(&trace, "after");
+  Tagged& last = scene.CreateObject("last")->AddComponent<Tagged>(&trace, "last");
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after", "last"}));
+  before.SetEnabled(false);
+  after.SetEnabled(false);
+  EXPECT_EQ(OneFrame(), (Tags{"last"}));
+
+  sw.on = {&before, &after};
+  sw.off = {&last};
+  sw.armed = true;
+  EXPECT_EQ(OneFrame(), (Tags{"after"})) << "before's turn had passed; last went out before its turn";
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+
+  // Destroyed during the pass: a component whose object is going is not called again.
+  struct Destroyer : ComponentT<Destroyer> {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) engine().Destroy(target);
+      target = nullptr;
+    }
+  };
+  GameObject* doomed = scene.CreateObject("doomed");
+  doomed->AddComponent<Tagged>(&trace, "doomed");
+  Destroyer& destroyer = scene.GetRoot(1)->AddComponent<Destroyer>();  // beside the switch
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after", "doomed"}));
+  destroyer.target = doomed;
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+
+  // Woken by a hook in a fixed step, ahead of the frame's updates.
+  struct FixedSwitcher : ComponentT<FixedSwitcher> {
+    Component* target = nullptr;
+    void FixedUpdate() override {
+      if (target) target->SetEnabled(true);
+      target = nullptr;
+    }
+  };
+  last.SetEnabled(false);
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after"}));
+  scene.CreateObject("fixed")->AddComponent<FixedSwitcher>().target = &last;
+  Frames(2);  // started, and at least one fixed step
+  EXPECT_EQ(OneFrame(), (Tags{"before", "after", "last"}));
+}
+
+TEST_F(ComponentLists, LookupsStayRightWhileUnrelatedPartsComeAndGo) {
+  // The list of one looked-up type is kept across changes that do not involve it: every change
+  // below is checked against a fresh walk of the scene.
+  auto walk = [this] {
+    std::vector<std::string> names;
+    for (Quiet* q : scene.FindObjectsOfType<Quiet>(true)) names.push_back(q->gameObject().name());
+    return names;
+  };
+  auto found = [this] {
+    std::vector<std::string> names;
+    for (Quiet* q : engine.FindObjectsOfType<Quiet>(true)) names.push_back(q->gameObject().name());
+    return names;
+  };
+  GameObject* q1 = scene.CreateObject("q1");
+  q1->AddComponent<Quiet>();
+  GameObject* holder = scene.CreateObject("holder");
+  EXPECT_EQ(found(), (Tags{"q1"}));
+
+  GameObject* block = holder->CreateChild("block");
+  block->AddComponent<Tagged>(&trace, "block");
+  EXPECT_EQ(found(), (Tags{"q1"}));
+  GameObject* q2 = block->CreateChild("q2");
+  EXPECT_EQ(found(), (Tags{"q1"}));
+  q2->AddComponent<Quiet>();
+  EXPECT_EQ(found(), (Tags{"q1", "q2"})) << "a component added to an object already there";
+  q1->SetAsLastSibling();
+  EXPECT_EQ(found(), (Tags{"q2", "q1"}));
+  q1->SetParent(block);
+  EXPECT_EQ(found(), (Tags{"q2", "q1"}));
+  GameObject* copy = engine.Instantiate(*holder);
+  copy->SetName("copy");
+  EXPECT_EQ(found(), (Tags{"q2", "q1", "q2", "q1"}));
+  engine.Destroy(block);
+  EXPECT_EQ(found(), (Tags{"q2", "q1", "q2", "q1"})) << "still there until the frame ends";
+  Frames(1);
+  EXPECT_EQ(found(), (Tags{"q2", "q1"}));
+  EXPECT_EQ(found(), walk());
+  EXPECT_EQ(engine.FindObjectOfType<Quiet>(), copy->GetChild(0)->GetChild(0)->GetComponent<Quiet>());
+  copy->SetActive(false);
+  EXPECT_EQ(engine.FindObjectOfType<Quiet>(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+  EXPECT_EQ(found(), walk());
+}
+
+TEST_F(ComponentLists, AClassWithoutUpdateDoesNotHideASubclassThatHasOne) {
+  struct Plain : ComponentT<Plain> {};
+  struct Busy : Plain {
+    std::vector<std::string>* trace = nullptr;
+    void Update() override { trace->push_back("busy"); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Busy>(*this); }
+  };
+  for (int i = 0; i < 3; ++i) scene.CreateObject("plain")->AddComponent<Plain>();
+  Frames(2);  // the engine learns that Plain has no Update
+  GameObject* late = scene.CreateObject("late");
+  late->AddComponent<Plain>();
+  late->AddComponent<Busy>().trace = &trace;
+  Frames(1);  // Start
+  EXPECT_EQ(OneFrame(), (Tags{"busy"}));
+  engine.Instantiate(*late);
+  Frames(1);
+  EXPECT_EQ(OneFrame(), (Tags{"busy", "busy"}));
+}
+
 }  // namespace
 }  // namespace qf::test

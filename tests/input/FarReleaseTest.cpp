@@ -52,6 +52,26 @@ TEST_P(FarRelease, EndsAtTheSpanOrPutsTheBlockBack) {
   EXPECT_EQ(s["rows"][c.moved ? 1 : 0][0]["x"], c.landsAt);
 }
 
+// A release sent and then "settle" at once, with no frame between: the release is still queued,
+// so the board is not at rest; the settle runs it and the turn it starts.
+TEST(SettleAfterRelease, AQueuedReleaseIsPlayedBeforeTheBoardCountsAsAtRest) {
+  DriverSession r;
+  r.Start("Classic", SpanBoard(), 1, 1);
+  r.SetNextRow(kOwedRowUnderTheTwoBlock);
+  r.Send(Json{{"cmd", "pointer"}, {"phase", "down"}, {"x", 0.5}, {"y", 0.5}});
+  r.Frames(1);
+  r.Send(Json{{"cmd", "pointer"}, {"phase", "move"}, {"x", 3.5}, {"y", 0.5}});
+  r.Frames(1);
+  r.Send(Json{{"cmd", "pointer"}, {"phase", "up"}, {"x", 3.5}, {"y", 0.5}});
+  const Json settled = r.SettleReply();
+  ASSERT_TRUE(settled.value("idle", false));
+  EXPECT_GT(settled["seconds"].get<double>(), 0.1) << "the turn ran";
+  const Json s = r.State();
+  EXPECT_EQ(CheckAtRest(r.player(), s), "");
+  EXPECT_EQ(RowCount(s), 3) << "the move's turn brought the owed row up";
+  EXPECT_EQ(s["rows"][1][0]["x"], 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FarRelease, ::testing::ValuesIn(kFarCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -17,9 +17,16 @@ struct PressState {
   std::uint64_t object = 0;  // the control's object; 0 when the interface holds no press
 };
 
+// A renderer or component as a T, through the engine's answers per class: a press looks at
+// every renderer, and the language's cast would compare type names for each one that is not.
+template <class T>
+const T* KindOf(const Component* c) {
+  return c->gameObject().As<T>(const_cast<Component*>(c));
+}
+
 UiControl* ControlOf(const GameObject& o) {
   for (const auto& c : o.components())
-    if (auto* u = dynamic_cast<UiControl*>(c.get())) return u;
+    if (const UiControl* u = KindOf<UiControl>(c.get())) return const_cast<UiControl*>(u);
   return nullptr;
 }
 
@@ -41,7 +48,7 @@ const Renderer* TopControl(const std::vector<const Renderer*>& order, Vec2 point
                            const GameObject* within) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const Renderer* r = *it;
-    const auto* control = dynamic_cast<const UiControl*>(r);
+    const auto* control = KindOf<UiControl>(r);
     if (!control || !control->interactable) continue;
     const GameObject& o = r->gameObject();
     if (within && &o != within && !o.IsChildOf(within)) continue;
@@ -60,7 +67,7 @@ bool Press(Engine& engine, PressState& state, Vec2 point) {
   const Renderer* hit = nullptr;
   bool swallowed = false;
   for (auto it = order.rbegin(); it != order.rend() && !hit && !swallowed; ++it) {
-    const auto* popup = dynamic_cast<const Popup*>(*it);
+    const auto* popup = KindOf<Popup>(*it);
     if (!popup || !popup->visible()) continue;
     hit = TopControl(order, point, ctx, &popup->gameObject());
     swallowed = popup->modal;

@@ -74,35 +74,58 @@ Json FullBoard() {
 }
 
 // One measurement: `frames` frames of the running game, each updated, turned into a draw list
-// and painted into a w x h picture.
+// and painted into a w x h picture: whole, and into a retained picture where only what changed
+// since the frame before is repainted (as the window does).
 void MeasureFrames(Engine& engine, int w, int h, const std::string& what) {
   Log log;
   auto canvas = Offscreen::Create(w, h, FindGameFonts(), log);
-  if (!canvas) return;
-  DrawList list;
-  std::vector<double> update, build, paint, total;
+  auto retained = Offscreen::Create(w, h, FindGameFonts(), log);
+  if (!canvas || !retained) return;
+  DrawList list, previous;
+  std::vector<double> update, build, paint, changes, total;
+  long long repainted = 0;
+  int unchanged = 0;
   constexpr int kWarmFrames = 60, kFrames = 600;
+  const float lw = static_cast<float>(engine.screenWidth()), lh = static_cast<float>(engine.screenHeight());
   for (int i = 0; i < kWarmFrames + kFrames; ++i) {
     const auto t0 = Clock::now();
     engine.RunFrame();
     const auto t1 = Clock::now();
     BuildFrameDrawList(engine, list);
     const auto t2 = Clock::now();
-    canvas->Paint(list, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
+    canvas->Paint(list, lw, lh);
     const auto t3 = Clock::now();
+    std::vector<PixelBox> areas;
+    if (i == 0)
+      retained->Paint(list, lw, lh);
+    else
+      areas = retained->PaintChanges(previous, list, lw, lh);
+    const auto t4 = Clock::now();
+    previous.Swap(list);
     if (i < kWarmFrames) continue;
     update.push_back(Ms(t1 - t0));
     build.push_back(Ms(t2 - t1));
     paint.push_back(Ms(t3 - t2));
-    total.push_back(Ms(t3 - t0));
+    changes.push_back(Ms(t4 - t3));
+    total.push_back(Ms(t2 - t0) + Ms(t4 - t3));
+    if (areas.empty()) ++unchanged;
+    for (const PixelBox& a : areas) repainted += static_cast<long long>(a.w) * a.h;
   }
-  const Spread u = SpreadOf(update), b = SpreadOf(build), p = SpreadOf(paint), t = SpreadOf(total);
-  std::printf("frame: %s; %zu draw commands; software render at %dx%d, %d frames\n", what.c_str(), list.size(), w, h,
+  const Spread u = SpreadOf(update), b = SpreadOf(build), p = SpreadOf(paint), c = SpreadOf(changes),
+               t = SpreadOf(total);
+  double meanChanges = 0;
+  for (double v : changes) meanChanges += v;
+  meanChanges /= static_cast<double>(changes.size());
+  std::printf("frame: %s; %zu draw commands; software render at %dx%d, %d frames\n", what.c_str(), previous.size(), w, h,
               kFrames);
   std::printf("frame:   update     median %7.3f ms  p95 %7.3f ms\n", u.median, u.p95);
   std::printf("frame:   draw list  median %7.3f ms  p95 %7.3f ms\n", b.median, b.p95);
-  std::printf("frame:   paint      median %7.3f ms  p95 %7.3f ms\n", p.median, p.p95);
-  std::printf("frame:   total      median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", t.median, t.p95, t.max);
+  std::printf("frame:   paint whole          median %7.3f ms  p95 %7.3f ms\n", p.median, p.p95);
+  std::printf("frame:   paint changes only   median %7.3f ms  p95 %7.3f ms  mean %7.3f ms; %d of %d frames unchanged, "
+              "%.1f %% of the picture repainted a frame\n",
+              c.median, c.p95, meanChanges, unchanged, kFrames,
+              100.0 * static_cast<double>(repainted) / kFrames / (static_cast<double>(w) * h));
+  std::printf("frame:   total (retained) median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", t.median, t.p95, t.max);
 }
 
 int BenchFrame() {
@@ -143,6 +166,20 @@ int BenchFrame() {
       MeasureFrames(engine, w, h,
                     std::to_string(rows) + " rows on the board, popups: " + (withPopups ? shown : std::string("none")));
     }
+  }
+  // The two screens a player leaves open: the menu, and a round at rest.
+  const std::pair<const char*, const char*> idle[] = {
+      {"menu at rest", R"({"cmd":"start","entry":"loader","prefs":{"bestScore":500}})"},
+      {"round at rest", R"({"cmd":"start","mode":"Classic","prefs":{"bestScore":500}})"}};
+  for (const auto& [what, start] : idle) {
+    Driver driver;
+    driver.Handle(start);
+    driver.Handle(R"({"cmd":"advance","seconds":5})");
+    if (!driver.app()) {
+      std::printf("frame: the game did not start\n");
+      return 1;
+    }
+    MeasureFrames(driver.app()->engine(), 540, 960, what);
   }
   return 0;
 }

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/FrameCanvas.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
@@ -78,6 +80,21 @@ struct Window {
   RendererPtr renderer;
 };
 
+// Whether an OpenGL renderer is really Mesa's CPU rasteriser (llvmpipe, softpipe, swrast).
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!glGetString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = glGetString(kGlRenderer);
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software Rasterizer") != std::string::npos || n.find("swrast") != std::string::npos;
+}
+
 Result<Window> OpenWindow(const Options& o) {
   Window w;
   w.window.reset(SDL_CreateWindow("Quillfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
@@ -85,6 +102,15 @@ Result<Window> OpenWindow(const Options& o) {
   if (!w.window) return Result<Window>::Fail(std::string("no window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(w.window.get(), kMinWindowWidth, kMinWindowHeight);
   w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (w.renderer && RasterisesOnTheCpu(w.renderer.get()) && !SDL_getenv("SDL_RENDER_DRIVER")) {
+    // OpenGL drawn by the CPU (a display without a GPU: Xvfb, many remote desktops) only adds
+    // a texture upload and a second full-window copy to every present; SDL's own software
+    // renderer draws straight into the window's shared-memory picture instead. A renderer
+    // the player chose through SDL_RENDER_DRIVER is kept.
+    w.renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(w.renderer.get(), SDL_BLENDMODE_BLEND);
@@ -216,6 +242,7 @@ int RunDesktop(const Options& options) {
   app.EnterStartup(options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
+  FrameCanvas canvas(win.renderer.get(), painter);
   PointerMapper pointer;
   DrawList list;
   FramePacer pacer(RefreshRate(win.window.get()));
@@ -238,6 +265,7 @@ int RunDesktop(const Options& options) {
     if (HandleShellEvent(e, app)) running = false;
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
       painter.DropTextures();
+      if (e.type == SDL_RENDER_DEVICE_RESET) canvas.Drop();
       gate.Invalidate();
     }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
@@ -264,11 +292,9 @@ int RunDesktop(const Options& options) {
     audio.Update();
     BuildFrameDrawList(engine, list);
     // Most frames of a resting board are the same picture as the one before: painting and
-    // presenting it again would cost a full frame's work for nothing.
-    if (gate.Take(list)) {
-      painter.Paint(gate.shown(), pointer.box());
-      SDL_RenderPresent(win.renderer.get());
-    }
+    // presenting it again would cost a full frame's work for nothing. The others mostly
+    // differ in a few small places, and only those are repainted.
+    if (gate.Take(list)) canvas.Present(gate.shown(), list, gate.whole(), pointer.box());
     ++framesShown;
     if (framesShown == 1 && options.firstFrameExit) {
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kJoinGap = 8;
 // Past this many boxes the pairwise joining costs more than it saves; one box holds them all.
 constexpr std::size_t kMostToJoin = 256;
+// How far ahead a walk through two frames' commands looks for the two to fall in step again.
+constexpr std::size_t kResync = 8;
 
 bool Near(const PixelBox& a, const PixelBox& b) {
   return a.x <= b.x + b.w + kJoinGap && b.x <= a.x + a.w + kJoinGap && a.y <= b.y + b.h + kJoinGap &&
@@ -76,17 +78,36 @@ CommandChanges DiffCommands(const DrawList& before, const DrawList& after) {
   while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
   CommandChanges out;
   const std::size_t aEnd = a.size() - tail, bEnd = b.size() - tail;
-  if (aEnd - head == bEnd - head) {
-    // Same count in the middle: the usual frame, where a few commands changed in place.
-    for (std::size_t i = head; i < aEnd; ++i)
-      if (!(a[i] == b[i])) {
-        out.before.push_back(i);
-        out.after.push_back(i);
+  // Walk both middles together. A command that differs is changed in place, unless one of
+  // the next few commands on the other side equals it: then the ones skipped over were added
+  // or removed (an eye's shine that comes and goes with a blink), and the walk goes on in step.
+  std::size_t i = head, j = head;
+  while (i < aEnd && j < bEnd) {
+    if (a[i] == b[j]) {
+      ++i, ++j;
+      continue;
+    }
+    std::size_t skipA = 0, skipB = 0;
+    for (std::size_t k = 1; k <= kResync; ++k) {
+      if (j + k < bEnd && a[i] == b[j + k]) {
+        skipB = k;
+        break;
       }
-    return out;
+      if (i + k < aEnd && a[i + k] == b[j]) {
+        skipA = k;
+        break;
+      }
+    }
+    if (skipA == 0 && skipB == 0) {
+      out.before.push_back(i++);
+      out.after.push_back(j++);
+      continue;
+    }
+    for (; skipA > 0; --skipA) out.before.push_back(i++);
+    for (; skipB > 0; --skipB) out.after.push_back(j++);
   }
-  for (std::size_t i = head; i < aEnd; ++i) out.before.push_back(i);
-  for (std::size_t i = head; i < bEnd; ++i) out.after.push_back(i);
+  for (; i < aEnd; ++i) out.before.push_back(i);
+  for (; j < bEnd; ++j) out.after.push_back(j);
   return out;
 }
 

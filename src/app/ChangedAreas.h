@@ -20,9 +20,8 @@ inline long long Area(const PixelBox& b) { return Empty(b) ? 0 : static_cast<lon
 // are cheaper than many small ones.
 std::vector<PixelBox> MergeAreas(std::vector<PixelBox> boxes, std::size_t most);
 
-// The indices of the commands whose pixels may differ between `before` and `after`, as
-// (index in before, index in after) ranges: the commands outside the common head and tail,
-// compared one to one when both middles are as long.
+// The indices of the commands whose pixels may differ between `before` and `after`: outside
+// the common head and tail, the commands changed in place, added or removed.
 struct CommandChanges {
   std::vector<std::size_t> before;  // commands of `before` that are gone or changed
   std::vector<std::size_t> after;   // commands of `after` that are new or changed

@@ -44,8 +44,20 @@ TEST(DiffCommands, CommandsAddedOrGoneNameTheMiddleBetweenTheCommonEnds) {
   EXPECT_TRUE(grown.before.empty());
   EXPECT_EQ(grown.after, (std::vector<std::size_t>{3, 4}));
   const CommandChanges shrunk = DiffCommands(Frame(0.4f, 3), Frame(0.5f, 1));
-  EXPECT_EQ(shrunk.before, (std::vector<std::size_t>{1, 2, 3, 4}));
-  EXPECT_EQ(shrunk.after, (std::vector<std::size_t>{1, 2}));
+  // The mote changed in place, the first square is kept, the two after it are gone.
+  EXPECT_EQ(shrunk.before, (std::vector<std::size_t>{1, 3, 4}));
+  EXPECT_EQ(shrunk.after, (std::vector<std::size_t>{1}));
+  // A command that comes and goes in the middle (an eye's shine with a blink) names only itself.
+  DrawList blink = Frame(0.5f, 3), open = Frame(0.5f, 3);
+  DrawCmd shine = open.commands()[3];
+  shine.color = Hex("#00FF00");
+  std::vector<DrawCmd> cmds = open.commands();
+  cmds.insert(cmds.begin() + 3, shine);
+  DrawList opened;
+  for (DrawCmd& c : cmds) opened.Add(c);
+  const CommandChanges shineOn = DiffCommands(blink, opened);
+  EXPECT_TRUE(shineOn.before.empty());
+  EXPECT_EQ(shineOn.after, (std::vector<std::size_t>{3}));
   const CommandChanges emptied = DiffCommands(Frame(0.5f), DrawList{});
   EXPECT_EQ(emptied.before.size(), Frame(0.5f).size());
   EXPECT_TRUE(emptied.after.empty());

@@ -1,6 +1,9 @@
 #include "app/FrameCanvas.h"
 
+#include <cstring>
+
 #include "app/ChangedAreas.h"
+
 
 namespace qf {
 
@@ -38,13 +41,20 @@ void FrameCanvas::Present(const DrawList& shown, const DrawList& previous, bool 
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (ow <= 0 || oh <= 0) return;
-  if (!Ready(ow, oh) || SDL_SetRenderTarget(renderer_, texture_.get()) != 0) {
+  if (keepsPicture_ < 0) {
+    SDL_RendererInfo info;
+    keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+  }
+  // SDL's software renderer draws into the window's own picture, which a present leaves as it
+  // is: the changes go straight there, with no texture of the window's size beside it.
+  const bool direct = keepsPicture_ == 1;
+  if (!direct && (!Ready(ow, oh) || SDL_SetRenderTarget(renderer_, texture_.get()) != 0)) {
     painter_.Paint(shown, box);
     lastRepainted_ = static_cast<long long>(ow) * oh;
     SDL_RenderPresent(renderer_);
     return;
   }
-  if (whole || fresh_ || !SameBox(box, lastBox_)) {
+  if (whole || fresh_ || !SameBox(box, lastBox_) || ow != width_ || oh != height_) {
     painter_.Paint(shown, box);
     lastRepainted_ = static_cast<long long>(ow) * oh;
   } else {
@@ -53,6 +63,11 @@ void FrameCanvas::Present(const DrawList& shown, const DrawList& previous, bool 
   }
   fresh_ = false;
   lastBox_ = box;
+  if (direct) {
+    width_ = ow, height_ = oh;
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);

@@ -3,8 +3,9 @@
 // differs from the last one in a few places repaints only those places there, then the whole
 // texture goes to the window in one copy. A window's own back buffer cannot be kept so (after
 // a present its contents are undefined on most renderers), which is why the picture lives in
-// a texture of its own. Where the renderer has no render targets, every frame is painted whole
-// into the window as before.
+// a texture of its own; SDL's software renderer is the exception, its window picture lasts, and
+// the changes are painted straight into it. Where the renderer has no render targets, every
+// frame is painted whole into the window as before.
 #include <SDL.h>
 
 #include "app/Painter.h"
@@ -36,6 +37,7 @@ class FrameCanvas {
   int width_ = 0, height_ = 0;
   bool unsupported_ = false;
   bool fresh_ = true;  // the texture holds no picture yet
+  int keepsPicture_ = -1;  // the window's own picture lasts from frame to frame (not known yet: -1)
   Letterbox lastBox_{};
   long long lastRepainted_ = 0;
 };

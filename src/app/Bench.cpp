@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -278,7 +279,10 @@ int BenchMemory() {
   if (!driver.app()) return 1;
   const long before = PeakResidentKiB();
   AutoPlayer autoPlayer(20261223);
-  DrawList list;
+  DrawList list, previous;
+  // The first minute fills the caches; after it the resident size must stay flat.
+  constexpr int kWarmFrames = 60 * 60;
+  long afterWarmUp = -1;
   int rounds = 1, overFrames = 0;
   std::size_t mostCommands = 0;
   const int frames = static_cast<int>(kSessionSeconds * 60);
@@ -292,13 +296,21 @@ int BenchMemory() {
       driver.Handle(R"({"cmd":"restart_app"})");
       ++rounds;
       overFrames = 0;
+      previous.Clear();  // a new app: the next frame is painted whole
       continue;
     }
     autoPlayer.Step(app);
     app.engine().RunFrame();
     BuildFrameDrawList(app.engine(), list);
     mostCommands = std::max(mostCommands, list.size());
-    canvas->Paint(list, static_cast<float>(app.engine().screenWidth()), static_cast<float>(app.engine().screenHeight()));
+    // Painted as the window paints: the changes into the picture kept from the frame before.
+    const float lw = static_cast<float>(app.engine().screenWidth()), lh = static_cast<float>(app.engine().screenHeight());
+    if (f == 0)
+      canvas->Paint(list, lw, lh);
+    else
+      canvas->PaintChanges(previous, list, lw, lh);
+    previous.Swap(list);
+    if (f + 1 == kWarmFrames) afterWarmUp = ResidentKiB();
   }
   const double wall = Ms(Clock::now() - t0) / 1000.0;
   const long peak = PeakResidentKiB();
@@ -307,18 +319,28 @@ int BenchMemory() {
   std::printf("memory:   peak resident (VmHWM) %.1f MiB (%.1f MiB before the session), up to %zu draw commands a frame, "
               "%.1f s wall time\n",
               static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, mostCommands, wall);
+  const long end = ResidentKiB();
+  std::printf("memory:   resident (VmRSS) after the first minute %.1f MiB, at the end %.1f MiB (%+.2f MiB)\n",
+              static_cast<double>(afterWarmUp) / 1024.0, static_cast<double>(end) / 1024.0,
+              static_cast<double>(end - afterWarmUp) / 1024.0);
   return 0;
 }
 
 }  // namespace
 
-long PeakResidentKiB() {
+namespace {
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t n = std::strlen(field);
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
   return -1;
 }
+}  // namespace
+
+long PeakResidentKiB() { return StatusKiB("VmHWM:"); }
+long ResidentKiB() { return StatusKiB("VmRSS:"); }
 
 int RunBench(const std::string& which) {
   int rc = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/DisplayProbe.h"
 #include "app/FrameCanvas.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
@@ -101,12 +102,17 @@ Result<Window> OpenWindow(const Options& o) {
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!w.window) return Result<Window>::Fail(std::string("no window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(w.window.get(), kMinWindowWidth, kMinWindowHeight);
-  w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (w.renderer && RasterisesOnTheCpu(w.renderer.get()) && !SDL_getenv("SDL_RENDER_DRIVER")) {
-    // OpenGL drawn by the CPU (a display without a GPU: Xvfb, many remote desktops) only adds
-    // a texture upload and a second full-window copy to every present; SDL's own software
-    // renderer draws straight into the window's shared-memory picture instead. A renderer
-    // the player chose through SDL_RENDER_DRIVER is kept.
+  // OpenGL drawn by the CPU (a display without a GPU: Xvfb, many remote desktops) only adds a
+  // texture upload and a second full-window copy to every present; SDL's own software renderer
+  // draws straight into the window's shared-memory picture instead. An X display that offers
+  // no direct rendering is known to be such a display before any GL is loaded (loading it
+  // costs some 50 MiB that are never given back); elsewhere the GL renderer says what it is.
+  // A renderer the player chose through SDL_RENDER_DRIVER is kept.
+  const bool chosen = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+  const bool cpuDisplay = !chosen && DisplayLacksDirectRendering(w.window.get());
+  if (!cpuDisplay)
+    w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (cpuDisplay || (w.renderer && !chosen && RasterisesOnTheCpu(w.renderer.get()))) {
     w.renderer.reset();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));

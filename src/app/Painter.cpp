@@ -37,9 +37,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // Textures not drawn for a while go once a cache holds many; and whatever was not drawn in the
 // last frame goes at once when a cache outgrows its memory budget (an animation that changes
-// a shape's size every frame would otherwise fill it within the stale time). The budget is a few
-// frames' worth of pictures at the window's size, so a long session does not keep tens of MiB.
-constexpr std::size_t kTextureBudgetBytes = 4u << 20;
+// a shape's size every frame would otherwise fill it within the stale time). A frame repaints
+// only what changed, so most cached pictures sit unused on screen anyway; 1 MiB a cache keeps
+// what the changing parts draw, and a five-minute session flat after its first minute.
+constexpr std::size_t kTextureBudgetBytes = 1u << 20;
 
 template <class Map>
 void DropStale(Map& m, std::uint64_t frame) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/BenchScenes.h"
 #include "app/FontLocator.h"
 #include "app/Offscreen.h"
 #include "app/SdlSystem.h"
@@ -46,32 +47,6 @@ Spread SpreadOf(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))]; };
   return {at(0.5), at(0.95), v.front(), v.back()};
-}
-
-// A full board: ten rows, each with room to move, some gifts and a Flash block here and there.
-Json FullBoard() {
-  static const char* colours[] = {"Green", "Yellow", "Blue", "Pink", "Red"};
-  static const int layouts[10][8] = {
-      {2, 0, 1, 3, 0, 0, 0, 0}, {1, 1, 0, 2, 0, 2, 0, 0}, {3, 0, 0, 0, 1, 0, 2, 0}, {0, 2, 0, 1, 4, 0, 0, 0},
-      {1, 0, 3, 0, 0, 0, 2, 0}, {4, 0, 0, 0, 0, 2, 0, 1}, {0, 1, 2, 0, 0, 3, 0, 0}, {2, 0, 2, 0, 1, 0, 0, 1},
-      {1, 3, 0, 0, 0, 0, 2, 0}, {0, 0, 4, 0, 0, 0, 0, 1}};
-  Json rows = Json::object();
-  int k = 0;
-  for (int y = 9; y >= 0; --y) {
-    Json row = Json::array();
-    for (int x = 0; x < 8; ++x) {
-      const int len = layouts[y][x];
-      if (len == 0) continue;
-      ++k;
-      const bool flash = k % 9 == 0;
-      const std::string name = std::to_string(y) + "_" + std::to_string(x) + "_" + std::to_string(y);
-      row.push_back(Json{{"parenty", y}, {"blockx", x}, {"blocky", y}, {"lenth", len},
-                         {"color", flash ? "Flash" : colours[k % 5]}, {"blockname", name},
-                         {"gitfactive", !flash && k % 7 == 0}});
-    }
-    rows[std::to_string(y)] = std::move(row);
-  }
-  return Json{{"totalscore", 4200}, {"baselevelscore", 60}, {"comboCount", 0}, {"level", 6}, {"mapdict", rows}};
 }
 
 // One measurement: `frames` frames of the running game, each updated, turned into a draw list
@@ -140,8 +115,7 @@ int BenchFrame() {
   for (bool withPopups : {true, false}) {
     for (const auto& [w, h] : sizes) {
       Driver driver;
-      const Json start{{"cmd", "start"}, {"prefs", {{"bestScore", 9000}, {"classicProgress", DumpCompact(FullBoard())}}}};
-      driver.Handle(DumpCompact(start));
+      driver.Handle(FullBoardStart());
       if (!driver.app()) {
         std::printf("frame: the game did not start\n");
         return 1;
@@ -149,19 +123,7 @@ int BenchFrame() {
       Engine& engine = driver.app()->engine();
       const Player* player = driver.app()->game().player;
       // The resurrection card with its backdrop and the level-up banner, kept up throughout.
-      std::string shown;
-      const PopupManager* popups = engine.FindObjectOfType<PopupManager>(true);
-      if (withPopups && popups) {
-        const std::pair<const char*, std::vector<std::string>> wanted[] = {
-            {"Diamond Resurrect Popup", {"4200", "30"}}, {"Level Up", {"Level UP !", "x 3"}}};
-        for (const auto& [name, labels] : wanted)
-          if (Popup* p = popups->GetPopup(name)) {
-            p->autoHideSeconds = 0;
-            p->SetLabels(labels);
-            p->Show();
-            shown += (shown.empty() ? "" : ", ") + std::string(name);
-          }
-      }
+      std::string shown = withPopups ? ShowTwoPopups(engine) : std::string();
       const int rows = player && player->map ? static_cast<int>(player->map->children().size()) : 0;
       if (withPopups && shown.empty()) shown = "none (the scene has none)";
       MeasureFrames(engine, w, h,

@@ -154,25 +154,35 @@ int RunScriptInWindow(const Options& options, Window& win, Log& log) {
   if (!driver.app()) return 1;
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
+  FrameCanvas canvas(win.renderer.get(), painter);
+  RepaintGate gate;
   FramePacer pacer(RefreshRate(win.window.get()));
   DrawList list;
   bool running = true;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      painter.DropTextures();
+      if (e.type == SDL_RENDER_DEVICE_RESET) canvas.Drop();
+    }
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+      gate.Invalidate();
+  };
   auto frame = [&] {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) running = false;
+    while (SDL_PollEvent(&e)) handle(e);
     Engine& engine = driver.app()->engine();
     engine.RunFrame();
     audio.Update();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(win.renderer.get(), &ow, &oh);
     BuildFrameDrawList(engine, list);
-    painter.Paint(list, Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
-                                       static_cast<float>(ow), static_cast<float>(oh)));
-    SDL_RenderPresent(win.renderer.get());
-    pacer.WaitForNextFrame([&](const SDL_Event& e) {
-      if (e.type == SDL_QUIT) running = false;
-    });
+    // Painted as the game's own window paints: unchanged frames skipped, the changes only.
+    if (gate.Take(list))
+      canvas.Present(gate.shown(), list, gate.whole(),
+                     Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
+                                    static_cast<float>(ow), static_cast<float>(oh)));
+    pacer.WaitForNextFrame(handle);
   };
   for (const std::string& line : plan.lines) {
     if (!running) break;

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/BenchScenes.h"
 #include "app/FontLocator.h"
 #include "app/Offscreen.h"
 #include "app/SdlSystem.h"
@@ -47,62 +49,59 @@ Spread SpreadOf(std::vector<double> v) {
   return {at(0.5), at(0.95), v.front(), v.back()};
 }
 
-// A full board: ten rows, each with room to move, some gifts and a Flash block here and there.
-Json FullBoard() {
-  static const char* colours[] = {"Green", "Yellow", "Blue", "Pink", "Red"};
-  static const int layouts[10][8] = {
-      {2, 0, 1, 3, 0, 0, 0, 0}, {1, 1, 0, 2, 0, 2, 0, 0}, {3, 0, 0, 0, 1, 0, 2, 0}, {0, 2, 0, 1, 4, 0, 0, 0},
-      {1, 0, 3, 0, 0, 0, 2, 0}, {4, 0, 0, 0, 0, 2, 0, 1}, {0, 1, 2, 0, 0, 3, 0, 0}, {2, 0, 2, 0, 1, 0, 0, 1},
-      {1, 3, 0, 0, 0, 0, 2, 0}, {0, 0, 4, 0, 0, 0, 0, 1}};
-  Json rows = Json::object();
-  int k = 0;
-  for (int y = 9; y >= 0; --y) {
-    Json row = Json::array();
-    for (int x = 0; x < 8; ++x) {
-      const int len = layouts[y][x];
-      if (len == 0) continue;
-      ++k;
-      const bool flash = k % 9 == 0;
-      const std::string name = std::to_string(y) + "_" + std::to_string(x) + "_" + std::to_string(y);
-      row.push_back(Json{{"parenty", y}, {"blockx", x}, {"blocky", y}, {"lenth", len},
-                         {"color", flash ? "Flash" : colours[k % 5]}, {"blockname", name},
-                         {"gitfactive", !flash && k % 7 == 0}});
-    }
-    rows[std::to_string(y)] = std::move(row);
-  }
-  return Json{{"totalscore", 4200}, {"baselevelscore", 60}, {"comboCount", 0}, {"level", 6}, {"mapdict", rows}};
-}
-
 // One measurement: `frames` frames of the running game, each updated, turned into a draw list
-// and painted into a w x h picture.
+// and painted into a w x h picture: whole, and into a retained picture where only what changed
+// since the frame before is repainted (as the window does).
 void MeasureFrames(Engine& engine, int w, int h, const std::string& what) {
   Log log;
   auto canvas = Offscreen::Create(w, h, FindGameFonts(), log);
-  if (!canvas) return;
-  DrawList list;
-  std::vector<double> update, build, paint, total;
+  auto retained = Offscreen::Create(w, h, FindGameFonts(), log);
+  if (!canvas || !retained) return;
+  DrawList list, previous;
+  std::vector<double> update, build, paint, changes, total;
+  long long repainted = 0;
+  int unchanged = 0;
   constexpr int kWarmFrames = 60, kFrames = 600;
+  const float lw = static_cast<float>(engine.screenWidth()), lh = static_cast<float>(engine.screenHeight());
   for (int i = 0; i < kWarmFrames + kFrames; ++i) {
     const auto t0 = Clock::now();
     engine.RunFrame();
     const auto t1 = Clock::now();
     BuildFrameDrawList(engine, list);
     const auto t2 = Clock::now();
-    canvas->Paint(list, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
+    canvas->Paint(list, lw, lh);
     const auto t3 = Clock::now();
+    std::vector<PixelBox> areas;
+    if (i == 0)
+      retained->Paint(list, lw, lh);
+    else
+      areas = retained->PaintChanges(previous, list, lw, lh);
+    const auto t4 = Clock::now();
+    previous.Swap(list);
     if (i < kWarmFrames) continue;
     update.push_back(Ms(t1 - t0));
     build.push_back(Ms(t2 - t1));
     paint.push_back(Ms(t3 - t2));
-    total.push_back(Ms(t3 - t0));
+    changes.push_back(Ms(t4 - t3));
+    total.push_back(Ms(t2 - t0) + Ms(t4 - t3));
+    if (areas.empty()) ++unchanged;
+    for (const PixelBox& a : areas) repainted += static_cast<long long>(a.w) * a.h;
   }
-  const Spread u = SpreadOf(update), b = SpreadOf(build), p = SpreadOf(paint), t = SpreadOf(total);
-  std::printf("frame: %s; %zu draw commands; software render at %dx%d, %d frames\n", what.c_str(), list.size(), w, h,
+  const Spread u = SpreadOf(update), b = SpreadOf(build), p = SpreadOf(paint), c = SpreadOf(changes),
+               t = SpreadOf(total);
+  double meanChanges = 0;
+  for (double v : changes) meanChanges += v;
+  meanChanges /= static_cast<double>(changes.size());
+  std::printf("frame: %s; %zu draw commands; software render at %dx%d, %d frames\n", what.c_str(), previous.size(), w, h,
               kFrames);
   std::printf("frame:   update     median %7.3f ms  p95 %7.3f ms\n", u.median, u.p95);
   std::printf("frame:   draw list  median %7.3f ms  p95 %7.3f ms\n", b.median, b.p95);
-  std::printf("frame:   paint      median %7.3f ms  p95 %7.3f ms\n", p.median, p.p95);
-  std::printf("frame:   total      median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", t.median, t.p95, t.max);
+  std::printf("frame:   paint whole          median %7.3f ms  p95 %7.3f ms\n", p.median, p.p95);
+  std::printf("frame:   paint changes only   median %7.3f ms  p95 %7.3f ms  mean %7.3f ms; %d of %d frames unchanged, "
+              "%.1f %% of the picture repainted a frame\n",
+              c.median, c.p95, meanChanges, unchanged, kFrames,
+              100.0 * static_cast<double>(repainted) / kFrames / (static_cast<double>(w) * h));
+  std::printf("frame:   total (retained) median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", t.median, t.p95, t.max);
 }
 
 int BenchFrame() {
@@ -116,8 +115,7 @@ int BenchFrame() {
   for (bool withPopups : {true, false}) {
     for (const auto& [w, h] : sizes) {
       Driver driver;
-      const Json start{{"cmd", "start"}, {"prefs", {{"bestScore", 9000}, {"classicProgress", DumpCompact(FullBoard())}}}};
-      driver.Handle(DumpCompact(start));
+      driver.Handle(FullBoardStart());
       if (!driver.app()) {
         std::printf("frame: the game did not start\n");
         return 1;
@@ -125,24 +123,26 @@ int BenchFrame() {
       Engine& engine = driver.app()->engine();
       const Player* player = driver.app()->game().player;
       // The resurrection card with its backdrop and the level-up banner, kept up throughout.
-      std::string shown;
-      const PopupManager* popups = engine.FindObjectOfType<PopupManager>(true);
-      if (withPopups && popups) {
-        const std::pair<const char*, std::vector<std::string>> wanted[] = {
-            {"Diamond Resurrect Popup", {"4200", "30"}}, {"Level Up", {"Level UP !", "x 3"}}};
-        for (const auto& [name, labels] : wanted)
-          if (Popup* p = popups->GetPopup(name)) {
-            p->autoHideSeconds = 0;
-            p->SetLabels(labels);
-            p->Show();
-            shown += (shown.empty() ? "" : ", ") + std::string(name);
-          }
-      }
+      std::string shown = withPopups ? ShowTwoPopups(engine) : std::string();
       const int rows = player && player->map ? static_cast<int>(player->map->children().size()) : 0;
       if (withPopups && shown.empty()) shown = "none (the scene has none)";
       MeasureFrames(engine, w, h,
                     std::to_string(rows) + " rows on the board, popups: " + (withPopups ? shown : std::string("none")));
     }
+  }
+  // The two screens a player leaves open: the menu, and a round at rest.
+  const std::pair<const char*, const char*> idle[] = {
+      {"menu at rest", R"({"cmd":"start","entry":"loader","prefs":{"bestScore":500}})"},
+      {"round at rest", R"({"cmd":"start","mode":"Classic","prefs":{"bestScore":500}})"}};
+  for (const auto& [what, start] : idle) {
+    Driver driver;
+    driver.Handle(start);
+    driver.Handle(R"({"cmd":"advance","seconds":5})");
+    if (!driver.app()) {
+      std::printf("frame: the game did not start\n");
+      return 1;
+    }
+    MeasureFrames(driver.app()->engine(), 540, 960, what);
   }
   return 0;
 }
@@ -241,7 +241,10 @@ int BenchMemory() {
   if (!driver.app()) return 1;
   const long before = PeakResidentKiB();
   AutoPlayer autoPlayer(20261223);
-  DrawList list;
+  DrawList list, previous;
+  // The first minute fills the caches; after it the resident size must stay flat.
+  constexpr int kWarmFrames = 60 * 60;
+  long afterWarmUp = -1;
   int rounds = 1, overFrames = 0;
   std::size_t mostCommands = 0;
   const int frames = static_cast<int>(kSessionSeconds * 60);
@@ -255,13 +258,21 @@ int BenchMemory() {
       driver.Handle(R"({"cmd":"restart_app"})");
       ++rounds;
       overFrames = 0;
+      previous.Clear();  // a new app: the next frame is painted whole
       continue;
     }
     autoPlayer.Step(app);
     app.engine().RunFrame();
     BuildFrameDrawList(app.engine(), list);
     mostCommands = std::max(mostCommands, list.size());
-    canvas->Paint(list, static_cast<float>(app.engine().screenWidth()), static_cast<float>(app.engine().screenHeight()));
+    // Painted as the window paints: the changes into the picture kept from the frame before.
+    const float lw = static_cast<float>(app.engine().screenWidth()), lh = static_cast<float>(app.engine().screenHeight());
+    if (f == 0)
+      canvas->Paint(list, lw, lh);
+    else
+      canvas->PaintChanges(previous, list, lw, lh);
+    previous.Swap(list);
+    if (f + 1 == kWarmFrames) afterWarmUp = ResidentKiB();
   }
   const double wall = Ms(Clock::now() - t0) / 1000.0;
   const long peak = PeakResidentKiB();
@@ -270,18 +281,28 @@ int BenchMemory() {
   std::printf("memory:   peak resident (VmHWM) %.1f MiB (%.1f MiB before the session), up to %zu draw commands a frame, "
               "%.1f s wall time\n",
               static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, mostCommands, wall);
+  const long end = ResidentKiB();
+  std::printf("memory:   resident (VmRSS) after the first minute %.1f MiB, at the end %.1f MiB (%+.2f MiB)\n",
+              static_cast<double>(afterWarmUp) / 1024.0, static_cast<double>(end) / 1024.0,
+              static_cast<double>(end - afterWarmUp) / 1024.0);
   return 0;
 }
 
 }  // namespace
 
-long PeakResidentKiB() {
+namespace {
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t n = std::strlen(field);
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
   return -1;
 }
+}  // namespace
+
+long PeakResidentKiB() { return StatusKiB("VmHWM:"); }
+long ResidentKiB() { return StatusKiB("VmRSS:"); }
 
 int RunBench(const std::string& which) {
   int rc = 0;

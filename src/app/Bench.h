@@ -10,5 +10,7 @@ int RunBench(const std::string& which);
 
 // VmHWM (peak resident memory) of this process in KiB from /proc/self/status; -1 if unknown.
 long PeakResidentKiB();
+// The process's resident size now (VmRSS), in KiB; -1 when unknown.
+long ResidentKiB();
 
 }  // namespace qf

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/DisplayProbe.h"
+#include "app/FrameCanvas.h"
 #include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/PointerMapper.h"
@@ -78,13 +81,42 @@ struct Window {
   RendererPtr renderer;
 };
 
+// Whether an OpenGL renderer is really Mesa's CPU rasteriser (llvmpipe, softpipe, swrast).
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!glGetString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = glGetString(kGlRenderer);
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software Rasterizer") != std::string::npos || n.find("swrast") != std::string::npos;
+}
+
 Result<Window> OpenWindow(const Options& o) {
   Window w;
   w.window.reset(SDL_CreateWindow("Quillfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!w.window) return Result<Window>::Fail(std::string("no window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(w.window.get(), kMinWindowWidth, kMinWindowHeight);
-  w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  // OpenGL drawn by the CPU (a display without a GPU: Xvfb, many remote desktops) only adds a
+  // texture upload and a second full-window copy to every present; SDL's own software renderer
+  // draws straight into the window's shared-memory picture instead. An X display that offers
+  // no direct rendering is known to be such a display before any GL is loaded (loading it
+  // costs some 50 MiB that are never given back); elsewhere the GL renderer says what it is.
+  // A renderer the player chose through SDL_RENDER_DRIVER is kept.
+  const bool chosen = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+  const bool cpuDisplay = !chosen && DisplayLacksDirectRendering(w.window.get());
+  if (!cpuDisplay)
+    w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (cpuDisplay || (w.renderer && !chosen && RasterisesOnTheCpu(w.renderer.get()))) {
+    w.renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!w.renderer) w.renderer.reset(SDL_CreateRenderer(w.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!w.renderer) return Result<Window>::Fail(std::string("no renderer: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(w.renderer.get(), SDL_BLENDMODE_BLEND);
@@ -122,25 +154,35 @@ int RunScriptInWindow(const Options& options, Window& win, Log& log) {
   if (!driver.app()) return 1;
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
+  FrameCanvas canvas(win.renderer.get(), painter);
+  RepaintGate gate;
   FramePacer pacer(RefreshRate(win.window.get()));
   DrawList list;
   bool running = true;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      painter.DropTextures();
+      if (e.type == SDL_RENDER_DEVICE_RESET) canvas.Drop();
+    }
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+      gate.Invalidate();
+  };
   auto frame = [&] {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) running = false;
+    while (SDL_PollEvent(&e)) handle(e);
     Engine& engine = driver.app()->engine();
     engine.RunFrame();
     audio.Update();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(win.renderer.get(), &ow, &oh);
     BuildFrameDrawList(engine, list);
-    painter.Paint(list, Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
-                                       static_cast<float>(ow), static_cast<float>(oh)));
-    SDL_RenderPresent(win.renderer.get());
-    pacer.WaitForNextFrame([&](const SDL_Event& e) {
-      if (e.type == SDL_QUIT) running = false;
-    });
+    // Painted as the game's own window paints: unchanged frames skipped, the changes only.
+    if (gate.Take(list))
+      canvas.Present(gate.shown(), list, gate.whole(),
+                     Letterbox::Fit(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()),
+                                    static_cast<float>(ow), static_cast<float>(oh)));
+    pacer.WaitForNextFrame(handle);
   };
   for (const std::string& line : plan.lines) {
     if (!running) break;
@@ -216,6 +258,7 @@ int RunDesktop(const Options& options) {
   app.EnterStartup(options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
+  FrameCanvas canvas(win.renderer.get(), painter);
   PointerMapper pointer;
   DrawList list;
   FramePacer pacer(RefreshRate(win.window.get()));
@@ -238,6 +281,7 @@ int RunDesktop(const Options& options) {
     if (HandleShellEvent(e, app)) running = false;
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
       painter.DropTextures();
+      if (e.type == SDL_RENDER_DEVICE_RESET) canvas.Drop();
       gate.Invalidate();
     }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
@@ -264,11 +308,9 @@ int RunDesktop(const Options& options) {
     audio.Update();
     BuildFrameDrawList(engine, list);
     // Most frames of a resting board are the same picture as the one before: painting and
-    // presenting it again would cost a full frame's work for nothing.
-    if (gate.Take(list)) {
-      painter.Paint(gate.shown(), pointer.box());
-      SDL_RenderPresent(win.renderer.get());
-    }
+    // presenting it again would cost a full frame's work for nothing. The others mostly
+    // differ in a few small places, and only those are repainted.
+    if (gate.Take(list)) canvas.Present(gate.shown(), list, gate.whole(), pointer.box());
     ++framesShown;
     if (framesShown == 1 && options.firstFrameExit) {
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);

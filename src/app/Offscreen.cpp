@@ -29,6 +29,13 @@ void Offscreen::Paint(const DrawList& list, float logicalW, float logicalH) {
   SDL_RenderFlush(renderer_.get());
 }
 
+std::vector<PixelBox> Offscreen::PaintChanges(const DrawList& before, const DrawList& after, float logicalW,
+                                              float logicalH) {
+  std::vector<PixelBox> areas = painter_->PaintChanges(before, after, BoxFor(logicalW, logicalH));
+  SDL_RenderFlush(renderer_.get());
+  return areas;
+}
+
 Image Offscreen::Read() const {
   Image img;
   img.width = surface_->w;

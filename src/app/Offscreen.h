@@ -3,6 +3,7 @@
 // screenshots, tests and benchmarks.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/FontLocator.h"
 #include "app/Painter.h"
@@ -21,6 +22,9 @@ class Offscreen {
 
   // Paints `list` (pixels of a logicalW x logicalH screen) letterboxed into the picture.
   void Paint(const DrawList& list, float logicalW, float logicalH);
+  // Repaints only where `after` differs from `before`, the picture the surface holds; returns
+  // the areas repainted.
+  std::vector<PixelBox> PaintChanges(const DrawList& before, const DrawList& after, float logicalW, float logicalH);
   Letterbox BoxFor(float logicalW, float logicalH) const;
   Image Read() const;  // RGB
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChangedAreas.h"
 #include "app/SymbolRaster.h"
 
 namespace qf {
@@ -36,8 +37,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // Textures not drawn for a while go once a cache holds many; and whatever was not drawn in the
 // last frame goes at once when a cache outgrows its memory budget (an animation that changes
-// a shape's size every frame would otherwise fill it within the stale time).
-constexpr std::size_t kTextureBudgetBytes = 32u << 20;
+// a shape's size every frame would otherwise fill it within the stale time). A frame repaints
+// only what changed, so most cached pictures sit unused on screen anyway; 1 MiB a cache keeps
+// what the changing parts draw, and a five-minute session flat after its first minute.
+constexpr std::size_t kTextureBudgetBytes = 1u << 20;
 
 template <class Map>
 void DropStale(Map& m, std::uint64_t frame) {
@@ -96,14 +99,17 @@ void Painter::DropTextures() {
   text_.Clear();
 }
 
+PixelBox Painter::PictureBox(const Letterbox& box) {
+  const float x0 = std::floor(box.offsetX), y0 = std::floor(box.offsetY);
+  const float x1 = std::ceil(box.offsetX + box.logicalW * box.scale);
+  const float y1 = std::ceil(box.offsetY + box.logicalH * box.scale);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
 void Painter::Paint(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), 255);
-  const float x0 = std::floor(box.offsetX), y0 = std::floor(box.offsetY);
-  const float x1 = std::ceil(box.offsetX + box.logicalW * box.scale);
-  const float y1 = std::ceil(box.offsetY + box.logicalH * box.scale);
-  const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   if (!list.commands().empty() && CoversScreen(list.commands().front(), box)) {
     // The first command paints the whole picture anyway; only the bars need clearing, which
     // spares the software renderer one full-screen fill per frame.
@@ -120,9 +126,24 @@ void Painter::Paint(const DrawList& list, const Letterbox& box) {
   } else {
     SDL_RenderClear(renderer_);
   }
-  SDL_RenderSetClipRect(renderer_, &clip);
+  DrawCommands(list, box, nullptr, nullptr);
+  EndFrame();
+}
 
-  for (const DrawCmd& c : list.commands()) {
+void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const PixelBox* area,
+                           const std::vector<PixelBox>* bounds) {
+  PixelBox clipBox = PictureBox(box);
+  if (area) clipBox = Intersect(clipBox, *area);
+  if (Empty(clipBox)) return;
+  const SDL_Rect clip{clipBox.x, clipBox.y, clipBox.w, clipBox.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const std::vector<DrawCmd>& cmds = list.commands();
+  // What a whole paint would have cleared to the bar colour first.
+  if (area && (cmds.empty() || !CoversScreen(cmds.front(), box)))
+    FillRect(clipBox, Color{barColor.r, barColor.g, barColor.b, 1.f});
+  for (std::size_t i = 0; i < cmds.size(); ++i) {
+    const DrawCmd& c = cmds[i];
+    if (bounds && Empty(Intersect((*bounds)[i], clipBox))) continue;
     switch (c.kind) {
       case DrawCmd::Kind::Text:
         mesh_.Flush(renderer_);
@@ -143,61 +164,74 @@ void Painter::Paint(const DrawList& list, const Letterbox& box) {
   }
   mesh_.Flush(renderer_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  EndFrame();
 }
 
-void Painter::Text(const DrawCmd& c, const Letterbox& lb) {
-  if (c.text.empty() || c.color.a <= 0) return;
+Painter::PlacedText Painter::PlaceText(const DrawCmd& c, const Letterbox& lb) {
+  PlacedText out;
   const int px = static_cast<int>(std::lround(c.fontPx * lb.scale));
-  if (px < 1) return;
+  if (c.text.empty() || px < 1) return out;
   const Vec2 origin = lb.LogicalToWindow({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h)});
   const float bw = std::fabs(c.w) * lb.scale, bh = std::fabs(c.h) * lb.scale;
   const std::vector<std::string> lines = SplitLines(c.text);
   const int skip = text_.LineSkip(px, c.bold);
-  std::vector<TextCache::Line> rendered;
-  rendered.reserve(lines.size());
   int lineHeight = 0;
   for (const std::string& l : lines) {
-    rendered.push_back(text_.Get(l, px, c.bold));
-    lineHeight = std::max(lineHeight, rendered.back().height);
+    out.lines.push_back({text_.Get(l, px, c.bold), {}});
+    lineHeight = std::max(lineHeight, out.lines.back().line.height);
   }
-  if (lineHeight == 0) return;
+  if (lineHeight == 0) {
+    out.lines.clear();
+    return out;
+  }
   // Lines are stacked one line skip apart and the block is centred in the box's height.
   const float total = static_cast<float>(skip) * static_cast<float>(lines.size() - 1) + static_cast<float>(lineHeight);
   float y = origin.y + (bh - total) / 2;
-  const Vec2 pivot{origin.x + bw / 2, origin.y + bh / 2};
-  for (const TextCache::Line& line : rendered) {
-    if (line.texture) {
-      float x = origin.x + (bw - static_cast<float>(line.width)) / 2;
-      if (c.align == 0) x = origin.x;
-      if (c.align == 2) x = origin.x + bw - static_cast<float>(line.width);
-      // Whole pixels keep the glyphs as sharp as they were rasterised.
-      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line.width, line.height};
-      Tint(line.texture, c.color);
-      if (c.rotation == 0) {
-        SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
-      } else {
-        const SDL_Point centre{static_cast<int>(std::lround(pivot.x)) - dst.x, static_cast<int>(std::lround(pivot.y)) - dst.y};
-        SDL_RenderCopyEx(renderer_, line.texture, nullptr, &dst, c.rotation, &centre, SDL_FLIP_NONE);
-      }
-    }
+  out.pivot = {static_cast<int>(std::lround(origin.x + bw / 2)), static_cast<int>(std::lround(origin.y + bh / 2))};
+  for (PlacedLine& placed : out.lines) {
+    const TextCache::Line& line = placed.line;
+    float x = origin.x + (bw - static_cast<float>(line.width)) / 2;
+    if (c.align == 0) x = origin.x;
+    if (c.align == 2) x = origin.x + bw - static_cast<float>(line.width);
+    // Whole pixels keep the glyphs as sharp as they were rasterised.
+    placed.dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line.width, line.height};
     y += static_cast<float>(skip);
   }
+  return out;
+}
+
+void Painter::Text(const DrawCmd& c, const Letterbox& lb) {
+  if (c.text.empty() || c.color.a <= 0) return;
+  const PlacedText placed = PlaceText(c, lb);
+  for (const PlacedLine& p : placed.lines) {
+    if (!p.line.texture) continue;
+    Tint(p.line.texture, c.color);
+    if (c.rotation == 0) {
+      SDL_RenderCopy(renderer_, p.line.texture, nullptr, &p.dst);
+    } else {
+      const SDL_Point centre{placed.pivot.x - p.dst.x, placed.pivot.y - p.dst.y};
+      SDL_RenderCopyEx(renderer_, p.line.texture, nullptr, &p.dst, c.rotation, &centre, SDL_FLIP_NONE);
+    }
+  }
+}
+
+PixelBox Painter::GlyphBox(const DrawCmd& c, const Letterbox& lb) {
+  const Vec2 origin = lb.LogicalToWindow({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h)});
+  const float bw = std::fabs(c.w) * lb.scale, bh = std::fabs(c.h) * lb.scale;
+  const float side = std::min(bw, bh);
+  if (side < 1) return {};
+  // The pictogram keeps its proportions: it fills the largest square centred in the box.
+  const PixelBox b = SnapToPixels(origin.x + (bw - side) / 2, origin.y + (bh - side) / 2, side, side);
+  const int size = std::min(b.w, b.h);
+  return {b.x, b.y, size, size};
 }
 
 void Painter::Glyph(const DrawCmd& c, const Letterbox& lb) {
   if (c.symbol == Symbol::None || c.color.a <= 0) return;
-  const Vec2 origin = lb.LogicalToWindow({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h)});
-  const float bw = std::fabs(c.w) * lb.scale, bh = std::fabs(c.h) * lb.scale;
-  const float side = std::min(bw, bh);
-  if (side < 1) return;
-  // The pictogram keeps its proportions: it fills the largest square centred in the box.
-  const PixelBox b = SnapToPixels(origin.x + (bw - side) / 2, origin.y + (bh - side) / 2, side, side);
-  const int size = std::min(b.w, b.h);
-  if (size < 1) return;
-  SDL_Texture* t = SymbolTexture(c.symbol, SymbolRasterSize(static_cast<float>(size)));
+  const PixelBox b = GlyphBox(c, lb);
+  if (b.w < 1) return;
+  SDL_Texture* t = SymbolTexture(c.symbol, SymbolRasterSize(static_cast<float>(b.w)));
   if (!t) return;
-  const SDL_Rect dst{b.x, b.y, size, size};
+  const SDL_Rect dst{b.x, b.y, b.w, b.h};
   Tint(t, c.color);
   if (c.rotation == 0)
     SDL_RenderCopy(renderer_, t, nullptr, &dst);

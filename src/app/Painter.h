@@ -41,6 +41,12 @@ class Painter {
 
   // Clears the whole output to the bar colour, then paints `list` inside `box` (clipped to it).
   void Paint(const DrawList& list, const Letterbox& box);
+  // Repaints, in a target that still holds `before` as this painter painted it into `box`,
+  // only the parts where `after` differs, and returns them (none: the same picture). When
+  // most of the picture changed it is painted whole, and the one area returned is all of it.
+  std::vector<PixelBox> PaintChanges(const DrawList& before, const DrawList& after, const Letterbox& box);
+  // The output pixels a command may touch, a little generously (empty when none).
+  PixelBox Bounds(const DrawCmd& c, const Letterbox& box);
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET).
   void DropTextures();
 
@@ -58,6 +64,22 @@ class Painter {
   };
   using TileKey = std::array<int, 4>;
 
+  // A text command's lines as drawn: each rendered line and where it goes.
+  struct PlacedLine {
+    TextCache::Line line;
+    SDL_Rect dst{};
+  };
+  struct PlacedText {
+    std::vector<PlacedLine> lines;
+    SDL_Point pivot{};  // the box's centre, which a turned text turns about
+  };
+  PlacedText PlaceText(const DrawCmd& c, const Letterbox& box);
+  // The picture's own pixels inside the bars.
+  static PixelBox PictureBox(const Letterbox& box);
+  // Paints the commands of `list` that reach into `area` (all of them when `area` is null).
+  void DrawCommands(const DrawList& list, const Letterbox& box, const PixelBox* area,
+                    const std::vector<PixelBox>* bounds);
+
   // Shapes (PainterShapes.cpp).
   void Shape(const DrawCmd& c, const Letterbox& box);
   void MeshShape(const DrawCmd& c, const Letterbox& box);
@@ -72,6 +94,7 @@ class Painter {
 
   void Text(const DrawCmd& c, const Letterbox& box);
   void Glyph(const DrawCmd& c, const Letterbox& box);
+  static PixelBox GlyphBox(const DrawCmd& c, const Letterbox& box);
   SDL_Texture* SymbolTexture(Symbol symbol, int size);
   SDL_Texture* MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha);
   void EndFrame();
@@ -82,6 +105,7 @@ class Painter {
   TextCache text_;
   std::map<std::pair<int, int>, Cached> symbols_;
   std::map<TileKey, Cached> tiles_;
+  std::vector<PixelBox> bounds_;  // of the list being repainted in parts, kept for its storage
   std::uint64_t frame_ = 0;
   bool reportedTextureFailure_ = false;
 };

@@ -11,13 +11,17 @@ namespace qf {
 class RepaintGate {
  public:
   // True when `list` must be painted and presented; the gate then keeps it as the picture on
-  // screen (the caller's list is left holding an older frame's commands, to be rebuilt).
+  // screen, and the caller's list is left holding the picture that was on screen until now
+  // (what a repaint of the changes compares with), to be rebuilt for the next frame.
   bool Take(DrawList& list) {
     if (!stale_ && list == shown_) return false;
     shown_.Swap(list);
+    whole_ = stale_;
     stale_ = false;
     return true;
   }
+  // Whether the frame last taken must be painted whole: nothing on screen can be kept.
+  bool whole() const { return whole_; }
   // The picture last presented is no longer the one on screen.
   void Invalidate() { stale_ = true; }
   const DrawList& shown() const { return shown_; }
@@ -25,6 +29,7 @@ class RepaintGate {
  private:
   DrawList shown_;
   bool stale_ = true;
+  bool whole_ = true;
 };
 
 }  // namespace qf

@@ -12,7 +12,8 @@ constexpr std::size_t kKeepLines = 256;
 // A line unused for this many frames may go once the cache holds more than kKeepLines.
 constexpr std::uint64_t kStaleFrames = 120;
 constexpr int kLargestPx = 1024;
-constexpr std::size_t kBudgetBytes = 32u << 20;
+// Like the painter's caches: the lines the changing parts of a frame draw, not every line seen.
+constexpr std::size_t kBudgetBytes = 1u << 20;
 
 TTF_Font* Open(const FontFace& face, Log& log) {
   TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), kOpenPx, face.index);

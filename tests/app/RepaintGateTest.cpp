@@ -35,11 +35,17 @@ TEST(RepaintGate, ALostPictureIsPaintedAgainUnchanged) {
   RepaintGate gate;
   DrawList list = Frame(1.f);
   ASSERT_TRUE(gate.Take(list));
+  EXPECT_TRUE(gate.whole()) << "nothing is on screen before the first frame";
   gate.Invalidate();
   list = Frame(1.f);
   EXPECT_TRUE(gate.Take(list));
+  EXPECT_TRUE(gate.whole()) << "a lost picture cannot be repainted in parts";
   list = Frame(1.f);
   EXPECT_FALSE(gate.Take(list));
+  list = Frame(0.5f);
+  EXPECT_TRUE(gate.Take(list));
+  EXPECT_FALSE(gate.whole()) << "a change to a picture still on screen";
+  EXPECT_EQ(list, Frame(1.f)) << "the caller is handed the picture that was on screen, to compare with";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void BackgroundLook::Emit(DrawList& out, const RenderContext& ctx) const {
   out.Gradient(0, 0, w, h, 0, top, bottom);
 
   const ThemePalette& pal = ThemePaletteOf(theme);
-  const double now = engine().timeSeconds();
+  const double now = AmbientSeconds(engine().timeSeconds());
   const float unit = std::min(w, h) / 1080.f;
   for (int i = 0; i < kMotes; ++i) {
     const std::uint64_t s = StableHash(static_cast<std::uint64_t>(i) + 977u);

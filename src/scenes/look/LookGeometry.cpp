@@ -50,4 +50,8 @@ float Pulse(double seconds, double period, double phase) {
   return static_cast<float>(0.5 - 0.5 * std::cos(2.0 * static_cast<double>(kPi) * turn));
 }
 
+double AmbientSeconds(double seconds) {
+  return std::floor(seconds * kAmbientStepsPerSecond) / kAmbientStepsPerSecond;
+}
+
 }  // namespace qf

@@ -54,4 +54,12 @@ float Unit(std::uint64_t h);
 // 0 ... 1 ... 0 once per period, phase in periods.
 float Pulse(double seconds, double period, double phase = 0);
 
+// The slow background life of a screen (motes drifting and twinkling, a character breathing)
+// moves on a coarse clock of its own, a few steps a second: so faint and slow a motion reads
+// the same, and the frames between its steps are the very picture already on screen, which
+// the window does not paint again. Whatever the player acts on or watches (a drag, a fall, a
+// popup coming in) keeps the engine's own time.
+inline constexpr double kAmbientStepsPerSecond = 8;
+double AmbientSeconds(double seconds);
+
 }  // namespace qf

@@ -10,11 +10,11 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/look/LookGeometry.h"
 
 namespace qf {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 const std::array<Color, 5> kBlockColours = {Hex("#009E73"), Hex("#F0E442"), Hex("#0072B2"), Hex("#CC79A7"),
                                             Hex("#D55E00")};
@@ -71,7 +71,7 @@ void MenuCharacterLook::Emit(DrawList& out, const RenderContext& ctx) const {
   const bool greeting = skeleton && skeleton->current() == "interactive";
   const double e = skeleton ? skeleton->elapsed() : t;
   // Breathing while idle; three hops while greeting.
-  const float squash = greeting ? 0.f : 0.03f * static_cast<float>(std::sin(t * 2.4));
+  const float squash = greeting ? 0.f : 0.03f * static_cast<float>(std::sin(AmbientSeconds(t) * 2.4));
   const float hop = greeting ? static_cast<float>(std::fabs(std::sin(e * 2.7 * kPi / 3.5 * 3))) * r.h * 0.12f : 0.f;
   const float w = r.w * 0.78f * (1.f + squash), h = r.h * 0.62f * (1.f - squash);
   const float x = r.x + (r.w - w) / 2, y = r.y + r.h * 0.9f - h - hop;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Resident memory of the real window while it is played, on an X display (Xvfb by default): a
+# returning player's Classic round, random drags on the board through xdotool, with taps where
+# the round-end cards, the house video's close cross and the menu's Play pill sit, so one
+# round leads into the next. VmRSS is printed every 10 s, VmHWM at the end.
+#   bench/window_memory.sh [GAME_BINARY] [SECONDS] [SHOT_DIR]
+# With SHOT_DIR a screenshot is taken every two minutes, to see that play went on.
+# Needs Xvfb, xdotool and (for shots) ImageMagick. The game keeps its store in a scratch folder.
+set -euo pipefail
+game="${1:-build/src/app/quillfall}"
+seconds="${2:-600}"
+shots="${3:-}"
+display=":$((90 + RANDOM % 100))"
+scratch="$(mktemp -d)"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() { [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
+trap cleanup EXIT
+sleep 1
+export DISPLAY="$display" XDG_DATA_HOME="$scratch"
+SDL_VIDEODRIVER=dummy "$game" --exit-after-frames 1 >/dev/null 2>&1
+python3 - "$scratch/Quillfall/Quillfall/prefs.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES('bestScore', 0, 500, NULL)")
+db.commit()
+PY
+"$game" --mode Classic >/dev/null 2>&1 &
+game_pid=$!
+sleep 3
+win="$(xdotool search --pid "$game_pid" | head -1)"
+ox="$(xdotool getwindowgeometry "$win" | awk '/Position/{split($2,a,","); print a[1]}')"
+oy="$(xdotool getwindowgeometry "$win" | awk '/Position/{split($2,a,","); print a[2]}')"
+start="$(date +%s)"; next=0; shot=60
+rss() { awk "/$1/{print \$2}" "/proc/$game_pid/status"; }
+while [ $(( $(date +%s) - start )) -lt "$seconds" ]; do
+  t=$(( $(date +%s) - start ))
+  if [ "$t" -ge "$next" ]; then echo "t=$t s VmRSS $(rss VmRSS) KiB"; next=$((next + 10)); fi
+  # Offsets are for the default 540 x 960 window.
+  x=$(( ox + 40 + RANDOM % 460 )); y=$(( oy + 170 + RANDOM % 570 ))
+  dx=$(( (RANDOM % 2 * 2 - 1) * (60 + RANDOM % 160) ))
+  xdotool mousemove $x $y mousedown 1 sleep 0.05 mousemove $((x + dx / 2)) $y sleep 0.05 \
+    mousemove $((x + dx)) $y sleep 0.05 mouseup 1
+  if [ $((RANDOM % 6)) -eq 0 ]; then xdotool mousemove $((ox + 270)) $((oy + 640 + RANDOM % 120)) click 1; fi
+  if [ $((RANDOM % 8)) -eq 0 ]; then xdotool mousemove $((ox + 270)) $((oy + 875)) click 1; fi
+  if [ $((RANDOM % 8)) -eq 0 ]; then xdotool mousemove $((ox + 485)) $((oy + 75)) click 1; fi
+  if [ -n "$shots" ] && [ "$t" -ge "$shot" ]; then import -window root "$shots/window-$t.png"; shot=$((shot + 120)); fi
+  sleep 0.6
+done
+echo "end VmRSS $(rss VmRSS) KiB, VmHWM $(rss VmHWM) KiB"

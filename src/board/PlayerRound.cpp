@@ -2,6 +2,7 @@
 // round or a fresh board. Also saving a quit Classic round, and the scripted first round.
 #include "board/Player.h"
 #include "board/SaveProcess.h"
+#include "core/Gravity.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
@@ -137,6 +138,12 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   }
   gennextrow();
   displaynexrowtops();
+  // A round stored mid-turn (the window closed between a drop and its fall) holds blocks over
+  // nothing: the interrupted turn's falls and clears finish first, without a new row, as a turn
+  // the player did not start.
+  core::GravityBoard board = core::GravityBoard::FromMapDict(mapdict);
+  board.BlockReferer();
+  if (board.FallingCount() > 0) playgame(false);
 }
 
 void Player::saveProcessData() {

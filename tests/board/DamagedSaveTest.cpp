@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardInvariants.h"
 #include "support/DriverFixture.h"
 
 namespace qf::test {
@@ -139,6 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"DifficultySeventy", SavedRoundText(40, 70, 0, 1, kRows)},
                       DamageCase{"BlockEndingInColumn7", WithRows({{"1", {{0, 2, "Blue"}}}, {"0", {{0, 3, "Green"}, {4, 4, "Yellow"}}}})}),
     [](const auto& info) { return info.param.name; });
+
+// A round stored between a drop and its fall (the window closed mid-turn) holds a block over
+// nothing; the resumed round finishes that fall before the player moves, and keeps its score.
+TEST(SavedMidTurn, ResumesWithTheInterruptedFallFinished) {
+  DriverSession s;
+  s.Start(Json{{"classicProgress", WithRows({{"1", {{5, 2, "Blue"}}}, {"0", {{0, 4, "Green"}}}})}});
+  ASSERT_TRUE(s.Settle());
+  const Json st = s.State();
+  EXPECT_EQ(CheckBoardAtRest(st), "");
+  EXPECT_EQ(st["totalscore"], 40);
+  // The green row and the blue block that fell onto it sit together, whatever rose under them.
+  bool together = false;
+  for (const Json& row : st["rows"]) {
+    bool blue = false, green = false;
+    for (const Json& b : row) {
+      blue = blue || (b["color"] == "Blue" && b["x"] == 5 && b["len"] == 2);
+      green = green || (b["color"] == "Green" && b["x"] == 0 && b["len"] == 4);
+    }
+    together = together || (blue && green);
+  }
+  EXPECT_TRUE(together) << st["rows"].dump();
+  EXPECT_FALSE(st["gameisPlaying"].get<bool>()) << "the player's move comes next";
+}
 
 }  // namespace
 }  // namespace qf::test

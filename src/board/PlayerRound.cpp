@@ -4,6 +4,7 @@
 #include "board/SaveProcess.h"
 #include "core/Gravity.h"
 #include "data/MasterManager.h"
+#include "data/RegistryCalls.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "board/ShapeHelper.h"
@@ -28,11 +29,6 @@ const std::vector<std::vector<int>> kTutorialTips = {{-230, 120, -310, 1, 20}, {
                                                      {-450, -380, -100, 0, 13}, {-565, 260, 30, 1, 10}};
 
 constexpr float kTallScreen = 1.7777778f;
-
-Mode CurrentMode() {
-  const Settings* s = MasterManager::Settings();
-  return s ? s->mode : Mode::Classic;
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "core/Blast.h"
 #include "core/Scoring.h"
 #include "data/MasterManager.h"
+#include "data/RegistryCalls.h"
 #include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
@@ -23,15 +24,6 @@
 namespace qf {
 
 namespace {
-
-void PlaySound(const char* name) {
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(name);
-}
-
-Mode CurrentMode() {
-  const Settings* s = MasterManager::Settings();
-  return s ? s->mode : Mode::Classic;
-}
 
 constexpr const char* kComboLabels[] = {"Combo",        "Wonderful",  "Amazing",  "Unbelievable",    "Serious",
                                         "Excellent",    "gorgeous",   "Fantastic", "Perfect",        "intelligent",

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/MasterManager.h"
+#include "data/RegistryCalls.h"
 #include "data/SceneContract.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -27,9 +28,6 @@ constexpr double kIconLingerSeconds = 1.0;
 constexpr double kSpearFlashAt = 3.0;
 constexpr double kSpearFlashSeconds = 1.2;
 
-void PlaySound(const char* name) {
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(name);
-}
 
 // Interface elements stand where their anchored position says, so their moves and punches
 // work on that, not on the object's position.

@@ -6,7 +6,7 @@
 #include "board/Shape.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,15 +37,6 @@ namespace {
 
 const char* const kTitles[] = {"WindFireWheels", "RedArmillarySash", "FireTippedSpear"};
 constexpr Vec2 kHunTianLingTipSize{300, 300};
-
-void PlaySound(const char* name) {
-  if (MySoundManager* s = MasterManager::MySoundManager()) s->PlaySound(name);
-}
-
-void LogEvent(const char* name) {
-  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(name);
-}
-
 
 // The page has room for two short lines: a long description breaks at the space nearest its
 // middle. Texts without spaces (Chinese) are short enough for one line.

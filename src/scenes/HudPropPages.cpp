@@ -11,7 +11,7 @@
 #include "board/PowerPool.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -29,6 +29,7 @@
 #include "props/PropsAnim.h"
 #include "props/PropsManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/HudCard.h"
 #include "scenes/HudParts.h"
 #include "scenes/look/PropLook.h"
 #include "ui/StorePage.h"
@@ -85,19 +86,10 @@ struct Page {
 };
 
 Page MakePage(GameObject& canvas, const char* name, Vec2 size, const HudPalette& pal, bool modal) {
-  GameObject* layer = HudFill(canvas, name);
-  auto& popup = layer->AddComponent<Popup>();
+  Popup& popup = MakeCardLayer(canvas, name, size, pal);
   popup.queue = false;
   popup.modal = modal;
-  GameObject* card = HudRect(*layer, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-  auto& face = card->AddComponent<UiImage>();
-  face.color = pal.panel;
-  face.radius = 40;
-  face.outlineColor = pal.panelEdge;
-  face.outlineWidth = 6;
-  popup.card = card;
-  layer->SetActive(false);
-  return {&popup, card};
+  return {&popup, popup.card};
 }
 
 Button& Pill(GameObject& card, const std::string& name, Vec2 at, Vec2 size, const std::string& caption, bool main) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/MasterManager.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "services/AuthManager.h"
 
 #include "data/MasterManager.h"
+#include "data/RegistryCalls.h"
 #include "engine/Engine.h"
 #include "platform/GameService.h"
 #include "services/LeaderBoard.h"
@@ -9,10 +10,6 @@ namespace qf {
 
 namespace {
 constexpr float kSignInDelay = 0.1f;
-
-void LogEvent(const char* name) {
-  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(name);
-}
 }  // namespace
 
 void AuthManager::Awake() {

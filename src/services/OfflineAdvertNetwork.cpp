@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/MasterManager.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -3,6 +3,7 @@
 #include "board/Player.h"
 #include "board/SaveProcess.h"
 #include "data/MasterManager.h"
+#include "data/RegistryCalls.h"
 #include "data/SceneContract.h"
 #include "engine/Engine.h"
 #include "engine/ui/NavigationGraph.h"
@@ -12,19 +13,6 @@
 #include "ui/SettingHandler.h"
 
 namespace qf {
-
-namespace {
-
-Mode CurrentMode() {
-  const Settings* s = MasterManager::Settings();
-  return s ? s->mode : Mode::Classic;
-}
-
-void LogEvent(const char* name) {
-  if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(name);
-}
-
-}  // namespace
 
 void ClassicUiController::OpenPausePanel() {
   Popup* panel = FindScreenPopup(popup::kPausePanel);

@@ -6,7 +6,7 @@
 #include "board/Player.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -5,7 +5,7 @@
 #include "board/Player.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Engine.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
@@ -24,11 +24,6 @@ constexpr double kResurrectDelay = 1.5;
 constexpr double kGameOverDelay = 1.0;
 constexpr float kCoinCountSeconds = 1.0f;
 
-
-Mode CurrentMode() {
-  const Settings* s = MasterManager::Settings();
-  return s ? s->mode : Mode::Classic;
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/MasterManager.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/ui/Popup.h"

@@ -4,7 +4,7 @@
 
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
-#include "data/Word.h"
+#include "data/RegistryCalls.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -291,13 +290,18 @@ int BenchMemory() {
 }  // namespace
 
 namespace {
+// Read through stdio: a stream here would set up the C++ locale machinery and so raise the
+// very figure it reads.
 long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
   const std::size_t n = std::strlen(field);
-  while (std::getline(status, line))
-    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
-  return -1;
+  long kib = -1;
+  char line[256];
+  while (kib < 0 && std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, field, n) == 0) kib = std::atol(line + n);
+  std::fclose(status);
+  return kib;
 }
 }  // namespace
 

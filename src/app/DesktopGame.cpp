@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/DesktopShell.h"
@@ -33,6 +31,7 @@
 #include "scenes/FrameView.h"
 #include "platform/EventLogFile.h"
 #include "platform/SqliteLeaderboards.h"
+#include "platform/WholeFile.h"
 #include "scenes/GameApp.h"
 
 namespace qf {
@@ -134,14 +133,12 @@ int RefreshRate(SDL_Window* window) {
 // runs its frames one display refresh at a time with the sound on, every other command is
 // answered at once and its reply printed. The run ends with the script.
 int RunScriptInWindow(const Options& options, Window& win, Log& log) {
-  std::ifstream f(options.script, std::ios::binary);
-  if (!f) {
-    log.Error("cannot read the script " + options.script);
+  const auto script = ReadWholeFile(options.script);
+  if (!script.ok()) {
+    log.Error("cannot read the script: " + script.error());
     return 1;
   }
-  std::ostringstream all;
-  all << f.rdbuf();
-  const ShotPlan plan = PlanShot(all.str(), options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
+  const ShotPlan plan = PlanShot(script.value(), options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
 
   const SoundTable table = LoadSoundTable(ContentPath("sounds.json"), log);
   SdlAudioOutput audio(table, log);

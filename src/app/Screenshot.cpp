@@ -1,12 +1,13 @@
 #include "app/Screenshot.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <string>
 
 #include "app/FontLocator.h"
 #include "app/Offscreen.h"
 #include "app/SdlSystem.h"
 #include "cli/Driver.h"
+#include "platform/WholeFile.h"
 #include "scenes/FrameView.h"
 #include "scenes/GameApp.h"
 
@@ -39,10 +40,11 @@ bool ReplyOk(const std::string& reply) {
 ShotPlan PlanShot(const std::string& scriptText, std::optional<Mode> mode) {
   ShotPlan plan;
   plan.start = Json{{"cmd", "start"}};
-  std::istringstream in(scriptText);
-  std::string line;
   bool first = true;
-  while (std::getline(in, line)) {
+  for (std::size_t at = 0; at < scriptText.size();) {
+    const std::size_t nl = std::min(scriptText.find('\n', at), scriptText.size());
+    std::string line = scriptText.substr(at, nl - at);
+    at = nl + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (IsBlank(line)) continue;
     if (first) {
@@ -63,11 +65,9 @@ Result<bool> RunScreenshot(const Options& options, Log& log) {
   using R = Result<bool>;
   std::string script;
   if (!options.script.empty()) {
-    std::ifstream f(options.script, std::ios::binary);
-    if (!f) return R::Fail("cannot read the script " + options.script);
-    std::ostringstream all;
-    all << f.rdbuf();
-    script = all.str();
+    auto text = ReadWholeFile(options.script);
+    if (!text.ok()) return R::Fail("cannot read the script: " + text.error());
+    script = std::move(text.value());
   }
   const ShotPlan plan = PlanShot(script, options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
 

@@ -1,11 +1,11 @@
 #include "platform/EventLogFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/DateTime.h"
 #include "engine/Json.h"
+#include "platform/WholeFile.h"
 
 namespace qf {
 
@@ -38,10 +38,7 @@ void EventLogFile::Write(const std::string& name, const std::vector<std::pair<st
   Json vals = Json::object();
   for (const auto& [k, v] : values) vals[k] = v;
   line["values"] = std::move(vals);
-  std::ofstream out(path_, std::ios::app | std::ios::binary);
-  out << DumpCompact(line) << '\n';
-  out.flush();
-  if (!out) {
+  if (!AppendToFile(path_, DumpCompact(line) + '\n')) {
     if (!failed_) log_.Error("analytics: cannot write " + path_ + "; events are not kept");
     failed_ = true;
     return;

@@ -1,13 +1,12 @@
 #include "platform/SoundTableLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/Json.h"
+#include "platform/WholeFile.h"
 
 namespace qf {
 
@@ -226,14 +225,12 @@ SoundTable ParseSoundTable(std::string_view text, const std::string& source, Log
 }
 
 SoundTable LoadSoundTable(const std::string& path, Log& log) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = ReadWholeFile(path);
+  if (!text.ok()) {
     log.Error(fmt::format("{}: cannot be read; no sounds are loaded", path));
     return {};
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  return ParseSoundTable(all.str(), path, log);
+  return ParseSoundTable(text.value(), path, log);
 }
 
 }  // namespace qf

@@ -1,7 +1,6 @@
 #include "data/ContentPath.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/PathOps.h"
 
 #ifndef QF_CONTENT_DIR
 #error "QF_CONTENT_DIR must name the content folder (set by the build)"
@@ -14,11 +13,10 @@ namespace {
 // An installed game lives in PREFIX/bin and keeps its content in PREFIX/share/quillfall/content,
 // wherever PREFIX was put; a build run from its own tree has no such folder beside it.
 std::string InstalledContentDir() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.empty()) return {};
-  const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "quillfall" / "content";
-  return std::filesystem::is_regular_file(dir / "config.json", ec) ? dir.string() : std::string();
+  const std::string exe = LinkTarget("/proc/self/exe");
+  if (exe.empty()) return {};
+  const std::string dir = JoinPath(ParentFolder(ParentFolder(exe)), "share/quillfall/content");
+  return IsRegularFile(JoinPath(dir, "config.json")) ? dir : std::string();
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "data/TextFile.h"
 
-#include <filesystem>
-
 #include <fmt/format.h>
 
+#include "platform/PathOps.h"
 #include "platform/WholeFile.h"
 
 namespace qf {
 
 Result<std::string> ReadTextFile(const std::string& path) {
-  // A folder opens as a stream on some systems and then reads as empty: say what it is.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return Result<std::string>::Fail(fmt::format("\"{}\" is a folder", path));
+  // A folder opens for reading on some systems and then reads as nothing: say what it is.
+  if (IsFolder(path)) return Result<std::string>::Fail(fmt::format("\"{}\" is a folder", path));
   return ReadWholeFile(path);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/EventLogFile.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 #include "engine/DateTime.h"
 #include "engine/Json.h"
+#include "platform/PathOps.h"
 #include "platform/WholeFile.h"
 
 namespace qf {
@@ -25,12 +25,10 @@ void EventLogFile::CheckDependencies(std::function<void(int)> done) {
 void EventLogFile::StartDefaultApp() { Write("analytics_start", {}); }
 
 void EventLogFile::Write(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const auto size = fs::file_size(path_, ec);
-  if (!ec && size >= cap_) {
+  const auto size = FileSize(path_);
+  if (size && *size >= cap_) {
     // rename replaces the old file in one step, so a crash here leaves one of the two whole.
-    fs::rename(path_, path_ + ".1", ec);
+    std::rename(path_.c_str(), (path_ + ".1").c_str());
   }
   Json line = Json::object();
   line["time"] = FormatDateTime(now_ ? now_() : 0);

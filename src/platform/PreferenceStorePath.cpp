@@ -2,10 +2,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "platform/PathOps.h"
 #include "platform/PreferenceStore.h"
 
 namespace qf {
@@ -14,15 +13,14 @@ namespace {
 
 // The folder a variable names, only when it is absolute: a relative one would put the player's
 // data wherever the game happened to be started from, and the next run would not find it.
-std::filesystem::path AbsoluteFromEnv(const char* name) {
+std::string AbsoluteFromEnv(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  std::filesystem::path p(value);
-  return p.is_absolute() ? p : std::filesystem::path{};
+  if (value == nullptr || *value != '/') return {};
+  return value;
 }
 
 // The account's home from the password database, for a HOME that is missing or unusable.
-std::filesystem::path AccountHome() {
+std::string AccountHome() {
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
   passwd entry{};
@@ -30,26 +28,24 @@ std::filesystem::path AccountHome() {
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
       found->pw_dir == nullptr)
     return {};
-  std::filesystem::path p(found->pw_dir);
-  return p.is_absolute() ? p : std::filesystem::path{};
+  return found->pw_dir[0] == '/' ? std::string(found->pw_dir) : std::string();
 }
 
 }  // namespace
 
 std::string DefaultPreferencePath() {
-  namespace fs = std::filesystem;
-  fs::path base = AbsoluteFromEnv("XDG_DATA_HOME");
+  std::string base = AbsoluteFromEnv("XDG_DATA_HOME");
   if (base.empty()) {
-    fs::path home = AbsoluteFromEnv("HOME");
+    std::string home = AbsoluteFromEnv("HOME");
     if (home.empty()) home = AccountHome();
     // An account with no home at all: the working folder is the only place left.
     if (home.empty()) home = ".";
-    base = home / ".local" / "share";
+    base = JoinPath(JoinPath(home, ".local"), "share");
   }
-  const fs::path folder = base / "Quillfall";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return folder.string();
+  const std::string folder = JoinPath(base, "Quillfall");
+  // A folder that cannot be made shows when the store is opened in it, which says why.
+  (void)MakeFolders(folder);
+  return folder;
 }
 
 }  // namespace qf

@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
+#include "platform/PathOps.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqliteDamagedFile.h"
 #include "platform/SqlitePreferenceFile.h"
@@ -30,13 +29,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   };
   auto inMemory = [&make]() { return make(SqlitePreferenceFile::OpenResult{}); };
 
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::string folder = ParentFolder(path);
   if (!folder.empty()) {
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-      log.Error(fmt::format("preference store: cannot create folder '{}' ({}); {}", folder.string(), ec.message(),
-                            kInMemory));
+    if (const std::string why = MakeFolders(folder); !why.empty()) {
+      log.Error(fmt::format("preference store: cannot create folder '{}' ({}); {}", folder, why, kInMemory));
       return inMemory();
     }
   }
@@ -48,7 +44,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
                           opened.reason, kInMemory));
     return inMemory();
   }
-  if (!std::filesystem::exists(path, ec)) {
+  if (!PathExists(path)) {
     log.Error(fmt::format("preference store '{}' cannot be created ({}); {}", path, opened.reason, kInMemory));
     return inMemory();
   }

@@ -60,6 +60,7 @@ void MeasureFrames(Engine& engine, int w, int h, const std::string& what) {
   std::vector<double> update, build, paint, changes, total;
   long long repainted = 0;
   int unchanged = 0;
+  std::uint64_t madeWhole = 0, madeRetained = 0;
   constexpr int kWarmFrames = 60, kFrames = 600;
   const float lw = static_cast<float>(engine.screenWidth()), lh = static_cast<float>(engine.screenHeight());
   for (int i = 0; i < kWarmFrames + kFrames; ++i) {
@@ -77,6 +78,10 @@ void MeasureFrames(Engine& engine, int w, int h, const std::string& what) {
       areas = retained->PaintChanges(previous, list, lw, lh);
     const auto t4 = Clock::now();
     previous.Swap(list);
+    if (i + 1 == kWarmFrames) {
+      madeWhole = canvas->painter().picturesMade();
+      madeRetained = retained->painter().picturesMade();
+    }
     if (i < kWarmFrames) continue;
     update.push_back(Ms(t1 - t0));
     build.push_back(Ms(t2 - t1));
@@ -95,11 +100,13 @@ void MeasureFrames(Engine& engine, int w, int h, const std::string& what) {
               kFrames);
   std::printf("frame:   update     median %7.3f ms  p95 %7.3f ms\n", u.median, u.p95);
   std::printf("frame:   draw list  median %7.3f ms  p95 %7.3f ms\n", b.median, b.p95);
-  std::printf("frame:   paint whole          median %7.3f ms  p95 %7.3f ms\n", p.median, p.p95);
+  std::printf("frame:   paint whole          median %7.3f ms  p95 %7.3f ms; %llu pictures rasterised\n", p.median,
+              p.p95, static_cast<unsigned long long>(canvas->painter().picturesMade() - madeWhole));
   std::printf("frame:   paint changes only   median %7.3f ms  p95 %7.3f ms  mean %7.3f ms; %d of %d frames unchanged, "
-              "%.1f %% of the picture repainted a frame\n",
+              "%.1f %% of the picture repainted a frame; %llu pictures rasterised\n",
               c.median, c.p95, meanChanges, unchanged, kFrames,
-              100.0 * static_cast<double>(repainted) / kFrames / (static_cast<double>(w) * h));
+              100.0 * static_cast<double>(repainted) / kFrames / (static_cast<double>(w) * h),
+              static_cast<unsigned long long>(retained->painter().picturesMade() - madeRetained));
   std::printf("frame:   total (retained) median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", t.median, t.p95, t.max);
 }
 
@@ -245,7 +252,7 @@ int BenchMemory() {
   constexpr int kWarmFrames = 60 * 60;
   long afterWarmUp = -1;
   int rounds = 1, overFrames = 0;
-  std::size_t mostCommands = 0;
+  std::size_t mostCommands = 0, mostCached = 0;
   const int frames = static_cast<int>(kSessionSeconds * 60);
   const auto t0 = Clock::now();
   for (int f = 0; f < frames; ++f) {
@@ -271,6 +278,7 @@ int BenchMemory() {
     else
       canvas->PaintChanges(previous, list, lw, lh);
     previous.Swap(list);
+    mostCached = std::max(mostCached, canvas->painter().cachedBytes());
     if (f + 1 == kWarmFrames) afterWarmUp = ResidentKiB();
   }
   const double wall = Ms(Clock::now() - t0) / 1000.0;
@@ -281,6 +289,9 @@ int BenchMemory() {
               "%.1f s wall time\n",
               static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, mostCommands, wall);
   const long end = ResidentKiB();
+  std::printf("memory:   cached pictures at most %.2f MiB, %llu rasterised in the session\n",
+              static_cast<double>(mostCached) / (1024.0 * 1024.0),
+              static_cast<unsigned long long>(canvas->painter().picturesMade()));
   std::printf("memory:   resident (VmRSS) after the first minute %.1f MiB, at the end %.1f MiB (%+.2f MiB)\n",
               static_cast<double>(afterWarmUp) / 1024.0, static_cast<double>(end) / 1024.0,
               static_cast<double>(end - afterWarmUp) / 1024.0);

@@ -35,22 +35,34 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Textures not drawn for a while go once a cache holds many; and whatever was not drawn in the
-// last frame goes at once when a cache outgrows its memory budget (an animation that changes
-// a shape's size every frame would otherwise fill it within the stale time). A frame repaints
-// only what changed, so most cached pictures sit unused on screen anyway; 1 MiB a cache keeps
-// what the changing parts draw, and a five-minute session flat after its first minute.
-constexpr std::size_t kTextureBudgetBytes = 1u << 20;
+// Every cached picture (pictograms, shape masks and text lines together) shares one budget,
+// the pictures drawn longest ago going first (TextureBudget.h). A frame repaints only what
+// changed: what the changing parts of a played round draw is 150 KiB a frame typically and
+// under 600 KiB at the most (540 x 960), and a whole paint draws everything it needs whatever
+// the budget. A quarter of the picture's own bytes keeps that, scales with the window (the
+// pictures are rasterised at its size), and holds a five-minute session flat after its first
+// minute; the floor is for tiny windows.
+constexpr std::size_t kMinTextureBudgetBytes = 256u << 10;
+
+std::size_t BudgetFor(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const std::size_t quarter = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
+  return std::max(quarter, kMinTextureBudgetBytes);
+}
 
 template <class Map>
-void DropStale(Map& m, std::uint64_t frame) {
-  std::size_t bytes = 0;
-  for (const auto& [key, e] : m) bytes += e.bytes;
-  const bool overBudget = bytes > kTextureBudgetBytes;
-  if (m.size() <= kKeepTextures && !overBudget) return;
+void CollectAges(const Map& m, std::uint64_t frame, std::vector<CachedAge>& out) {
+  for (const auto& [key, e] : m) out.push_back({frame - e.lastUsed, e.bytes});
+}
+
+// Besides the budget, a cache that holds many pictures lets go of those not drawn for a while.
+template <class Map>
+void DropOld(Map& m, std::uint64_t frame, std::uint64_t dropFrom) {
+  const bool many = m.size() > kKeepTextures;
   for (auto it = m.begin(); it != m.end();) {
     const std::uint64_t idle = frame - it->second.lastUsed;
-    if (idle > kStaleFrames || (overBudget && idle > 1))
+    if (idle >= dropFrom || (many && idle >= kStaleFrames))
       it = m.erase(it);
     else
       ++it;
@@ -243,6 +255,7 @@ SDL_Texture* Painter::SymbolTexture(Symbol symbol, int size) {
   const std::pair<int, int> key{static_cast<int>(symbol), size};
   auto it = symbols_.find(key);
   if (it == symbols_.end()) {
+    ++made_;
     Cached e;
     if (SurfacePtr s = RasterizeSymbol(symbol, size)) {
       e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
@@ -278,11 +291,23 @@ SDL_Texture* Painter::MaskTexture(int w, int h, const std::vector<std::uint8_t>&
   return t;
 }
 
+std::size_t Painter::cachedBytes() const {
+  std::size_t bytes = text_.bytes();
+  for (const auto& [key, e] : symbols_) bytes += e.bytes;
+  for (const auto& [key, e] : tiles_) bytes += e.bytes;
+  return bytes;
+}
+
 void Painter::EndFrame() {
+  ages_.clear();
+  CollectAges(symbols_, frame_, ages_);
+  CollectAges(tiles_, frame_, ages_);
+  text_.CollectAges(ages_);
+  const std::uint64_t dropFrom = DropFromAge(ages_, BudgetFor(renderer_));
+  DropOld(symbols_, frame_, dropFrom);
+  DropOld(tiles_, frame_, dropFrom);
+  text_.EndFrame(dropFrom);
   ++frame_;
-  text_.EndFrame();
-  DropStale(symbols_, frame_);
-  DropStale(tiles_, frame_);
 }
 
 }  // namespace qf

@@ -22,6 +22,7 @@
 #include "app/Mesh.h"
 #include "app/SdlHandles.h"
 #include "app/TextCache.h"
+#include "app/TextureBudget.h"
 #include "engine/DrawList.h"
 #include "engine/Letterbox.h"
 #include "engine/Log.h"
@@ -52,6 +53,10 @@ class Painter {
 
   bool textUsable() const { return text_.usable(); }
   std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + text_.size(); }
+  // What the cached pictures hold, in bytes of pixels.
+  std::size_t cachedBytes() const;
+  // Pictures rasterised since the start: what a cache that lets go too soon costs again.
+  std::uint64_t picturesMade() const { return made_ + text_.made(); }
 
   Color barColor{0.043f, 0.047f, 0.094f, 1.f};
 
@@ -106,7 +111,9 @@ class Painter {
   std::map<std::pair<int, int>, Cached> symbols_;
   std::map<TileKey, Cached> tiles_;
   std::vector<PixelBox> bounds_;  // of the list being repainted in parts, kept for its storage
+  std::vector<CachedAge> ages_;   // of every cached picture at the end of a frame, kept likewise
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
   bool reportedTextureFailure_ = false;
 };
 

@@ -101,6 +101,7 @@ void Painter::CopyTile(SDL_Texture* t, const SDL_Rect& src, int x, int y, Color 
 SDL_Texture* Painter::Tile(const TileKey& key) {
   auto it = tiles_.find(key);
   if (it == tiles_.end()) {
+    ++made_;
     Cached e;
     if (key[0] == kCornerTile) {
       const int size = 2 * std::max(key[1], key[2]);

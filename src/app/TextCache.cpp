@@ -9,11 +9,9 @@ namespace {
 // The size the faces are opened at; every draw sets its own size first.
 constexpr int kOpenPx = 32;
 constexpr std::size_t kKeepLines = 256;
-// A line unused for this many frames may go once the cache holds more than kKeepLines.
+// A line unused for this many frames goes once the cache holds more than kKeepLines.
 constexpr std::uint64_t kStaleFrames = 120;
 constexpr int kLargestPx = 1024;
-// Like the painter's caches: the lines the changing parts of a frame draw, not every line seen.
-constexpr std::size_t kBudgetBytes = 1u << 20;
 
 TTF_Font* Open(const FontFace& face, Log& log) {
   TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), kOpenPx, face.index);
@@ -81,12 +79,14 @@ TextCache::Line TextCache::Get(const std::string& text, int px, bool bold) {
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     Entry e;
+    ++made_;
     if (TTF_Font* f = Face(px, bold)) {
       SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
       if (s) {
         e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
         e.width = s->w;
         e.height = s->h;
+        e.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
       }
       if (!e.texture && !reportedFailure_) {
         reportedFailure_ = true;
@@ -100,21 +100,26 @@ TextCache::Line TextCache::Get(const std::string& text, int px, bool bold) {
   return {it->second.texture.get(), it->second.width, it->second.height};
 }
 
-void TextCache::EndFrame() {
-  ++frame_;
-  std::size_t bytes = 0;
-  for (const auto& [key, e] : lines_) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
-  // Over budget (a text whose size is animated makes a new line every frame), whatever the
-  // last frame did not draw goes at once.
-  const bool overBudget = bytes > kBudgetBytes;
-  if (lines_.size() <= kKeepLines && !overBudget) return;
+void TextCache::CollectAges(std::vector<CachedAge>& out) const {
+  for (const auto& [key, e] : lines_) out.push_back({frame_ - e.lastUsed, e.bytes});
+}
+
+std::size_t TextCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [key, e] : lines_) total += e.bytes;
+  return total;
+}
+
+void TextCache::EndFrame(std::uint64_t dropFrom) {
+  const bool many = lines_.size() > kKeepLines;
   for (auto it = lines_.begin(); it != lines_.end();) {
     const std::uint64_t idle = frame_ - it->second.lastUsed;
-    if (idle > kStaleFrames || (overBudget && idle > 1))
+    if (idle >= dropFrom || (many && idle >= kStaleFrames))
       it = lines_.erase(it);
     else
       ++it;
   }
+  ++frame_;
 }
 
 }  // namespace qf

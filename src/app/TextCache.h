@@ -11,9 +11,11 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/FontLocator.h"
 #include "app/SdlHandles.h"
+#include "app/TextureBudget.h"
 #include "engine/Log.h"
 
 namespace qf {
@@ -38,8 +40,13 @@ class TextCache {
   // Distance between baselines of consecutive lines.
   int LineSkip(int px, bool bold);
 
-  // Drops textures not used for a while once the cache grows large.
-  void EndFrame();
+  // The age and size of every line, for the painter's one budget (TextureBudget.h).
+  void CollectAges(std::vector<CachedAge>& out) const;
+  // Ends a frame: lines of age `dropFrom` or older go, and lines not drawn for a while once
+  // the cache holds many.
+  void EndFrame(std::uint64_t dropFrom = kKeepAll);
+  std::size_t bytes() const;
+  std::uint64_t made() const { return made_; }
   // After the renderer lost its textures (device reset).
   void Clear() { lines_.clear(); }
   std::size_t size() const { return lines_.size(); }
@@ -50,6 +57,7 @@ class TextCache {
     TexturePtr texture;
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
   using Key = std::tuple<std::string, int, bool>;
 
@@ -64,6 +72,7 @@ class TextCache {
   // Asking the font for its line skip means resizing it; the answer is kept per size instead.
   std::map<std::pair<int, bool>, int> lineSkips_;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;  // lines rendered
   bool reportedFailure_ = false;
 };
 

@@ -58,7 +58,7 @@ bool SdlAudioOutput::Open() {
   }
   mix_ = std::move(mix);
   opened_ = true;
-  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, true);
+  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, ClipBank::Form::Stereo16);
   mix_->AllocateChannels(kChannels);
   mix_->ReserveChannels(1);
   ApplyGains();

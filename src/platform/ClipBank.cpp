@@ -5,7 +5,7 @@
 
 namespace qf {
 
-ClipBank::ClipBank(const SoundTable& table, int rate, Render when, bool stereo16) : rate_(rate), stereo16_(stereo16) {
+ClipBank::ClipBank(const SoundTable& table, int rate, Render when, Form form) : rate_(rate), form_(form) {
   for (const auto& [db, sounds] : table)
     for (const auto& [name, def] : sounds) {
       auto slot = std::make_unique<Slot>();
@@ -31,7 +31,7 @@ void ClipBank::RenderAll() {
   for (auto& slot : order_) {
     if (stop_.load()) return;
     slot->pcm = RenderSound(slot->def, rate_);
-    if (stereo16_) {
+    if (form_ == Form::Stereo16) {
       slot->stereo16.resize(slot->pcm.size() * 2);
       for (std::size_t i = 0; i < slot->pcm.size(); ++i) {
         const float s = std::clamp(slot->pcm[i], -1.0f, 1.0f);
@@ -39,6 +39,7 @@ void ClipBank::RenderAll() {
         slot->stereo16[2 * i] = v;
         slot->stereo16[2 * i + 1] = v;
       }
+      Pcm().swap(slot->pcm);
     }
     // Release: whoever sees `ready` sees the finished samples.
     slot->ready.store(true, std::memory_order_release);

@@ -19,17 +19,20 @@ namespace qf {
 class ClipBank {
  public:
   enum class Render { Now, OnWorker };
-  // Effects are rendered before the music, shortest wait first. With `stereo16` each clip is
-  // also kept as interleaved signed 16-bit stereo, the form sound devices take, converted on
-  // the same thread. The table may go after this.
-  ClipBank(const SoundTable& table, int rate, Render when, bool stereo16 = false);
+  // The form the clips are kept in: the synthesiser's floats, or interleaved signed 16-bit
+  // stereo, the form sound devices take (converted on the same thread, the floats then let go:
+  // the music loop alone is 6.7 MB of floats, as much again as its 16-bit stereo).
+  enum class Form { Float, Stereo16 };
+  // Effects are rendered before the music, shortest wait first. The table may go after this.
+  ClipBank(const SoundTable& table, int rate, Render when, Form form = Form::Float);
   ~ClipBank();  // a worker still rendering is stopped between two clips and joined
   ClipBank(const ClipBank&) = delete;
   ClipBank& operator=(const ClipBank&) = delete;
 
   // The clip, or nullptr while it is still being rendered or when the table has no such sound.
+  // Empty in a bank of the 16-bit stereo form.
   const Pcm* Find(const std::string& database, const std::string& sound) const;
-  // The 16-bit stereo form (empty unless asked for), under the same rule as Find.
+  // The 16-bit stereo form (empty in a bank of floats), under the same rule as Find.
   const std::vector<std::int16_t>* FindStereo16(const std::string& database, const std::string& sound) const;
   bool Holds(const std::string& database, const std::string& sound) const;
   bool AllReady() const;
@@ -48,7 +51,7 @@ class ClipBank {
   const Slot* Ready(const std::string& database, const std::string& sound) const;
 
   int rate_;
-  bool stereo16_;
+  Form form_;
   std::vector<std::unique_ptr<Slot>> order_;  // the rendering order
   std::map<std::pair<std::string, std::string>, Slot*> index_;
   std::atomic<bool> stop_{false};

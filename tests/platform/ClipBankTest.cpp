@@ -36,18 +36,23 @@ TEST(ClipBank, RendersEverySoundOfTheTableAsTheSynthesiserDoes) {
   EXPECT_TRUE(bank.FindStereo16("Effects", "ping")->empty()) << "only when asked for";
 }
 
-TEST(ClipBank, OnItsWorkerItKeepsBothFormsAndAnswersWithoutWaiting) {
+TEST(ClipBank, OnItsWorkerItKeepsTheDevicesFormOnlyAndAnswersWithoutWaiting) {
   const SoundTable t = SmallTable();
-  ClipBank bank(t, kSoundRate, ClipBank::Render::OnWorker, true);
-  (void)bank.Find("BGM", "loop");  // may be there or not yet; it never blocks
+  ClipBank bank(t, kSoundRate, ClipBank::Render::OnWorker, ClipBank::Form::Stereo16);
+  (void)bank.FindStereo16("BGM", "loop");  // may be there or not yet; it never blocks
   bank.Wait();
   ASSERT_TRUE(bank.AllReady());
-  const Pcm& mono = *bank.Find("Effects", "ping");
-  const std::vector<std::int16_t>& stereo = *bank.FindStereo16("Effects", "ping");
-  ASSERT_EQ(stereo.size(), mono.size() * 2);
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    ASSERT_EQ(stereo[2 * i], stereo[2 * i + 1]);
-    ASSERT_NEAR(stereo[2 * i] / 32767.0, mono[i], 1.0 / 32767.0);
+  for (const char* db : {"Effects", "BGM"}) {
+    const std::string sound = db == std::string("BGM") ? "loop" : "ping";
+    const Pcm mono = RenderSound(t.at(db).at(sound), kSoundRate);
+    const std::vector<std::int16_t>& stereo = *bank.FindStereo16(db, sound);
+    ASSERT_FALSE(mono.empty());
+    ASSERT_EQ(stereo.size(), mono.size() * 2) << sound;
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+      ASSERT_EQ(stereo[2 * i], stereo[2 * i + 1]);
+      ASSERT_NEAR(stereo[2 * i] / 32767.0, mono[i], 1.0 / 32767.0);
+    }
+    EXPECT_TRUE(bank.Find(db, sound)->empty()) << "the floats are let go once converted";
   }
 }
 

@@ -1,47 +1,70 @@
 #include "app/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
 #include <strings.h>
 #include <unistd.h>
 
 #include <memory>
 
+#include "app/FontconfigLibrary.h"
+
 namespace qf {
 
 namespace {
 
-struct PatternFree {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct ConfigFree {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+// One search: the library, and its configuration while the search lasts.
+class Fontconfig {
+ public:
+  Fontconfig() {
+    std::string why;
+    fc_ = FontconfigLibrary::Load(why);
+    if (fc_) config_ = fc_->InitLoadConfigAndFonts();
+  }
+  ~Fontconfig() {
+    if (config_) fc_->ConfigDestroy(config_);
+  }
+  Fontconfig(const Fontconfig&) = delete;
+  Fontconfig& operator=(const Fontconfig&) = delete;
+
+  bool usable() const { return config_ != nullptr; }
+  std::optional<FontFace> Match(const std::string& family, bool bold, bool requireFamily) const;
+
+ private:
+  struct PatternFree {
+    const FontconfigLibrary* fc;
+    void operator()(FcPattern* p) const { fc->PatternDestroy(p); }
+  };
+  using PatternPtr = std::unique_ptr<FcPattern, PatternFree>;
+
+  std::unique_ptr<FontconfigLibrary> fc_;
+  FcConfig* config_ = nullptr;
 };
 
-std::optional<FontFace> Match(FcConfig* config, const std::string& family, bool bold, bool requireFamily) {
-  std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+std::optional<FontFace> Fontconfig::Match(const std::string& family, bool bold, bool requireFamily) const {
+  const FontconfigLibrary& fc = *fc_;
+  PatternPtr pattern(fc.PatternCreate(), PatternFree{&fc});
   if (!pattern) return std::nullopt;
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
+  fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  fc.PatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  fc.PatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+  fc.ConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+  fc.DefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcPattern, PatternFree> match(FcFontMatch(config, pattern.get(), &result));
+  PatternPtr match(fc.FontMatch(config_, pattern.get(), &result), PatternFree{&fc});
   if (!match || result != FcResultMatch) return std::nullopt;
 
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+  if (fc.PatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
   FontFace face;
   face.file = reinterpret_cast<const char*>(file);
   int index = 0;
-  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+  if (fc.PatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
   int weight = FC_WEIGHT_REGULAR;
-  if (FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight) == FcResultMatch) face.bold = weight >= FC_WEIGHT_BOLD;
+  if (fc.PatternGetInteger(match.get(), FC_WEIGHT, 0, &weight) == FcResultMatch) face.bold = weight >= FC_WEIGHT_BOLD;
 
   // A face lists its family under several names (and languages); any one of them will do.
   bool familyMatches = false;
   FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+  for (int i = 0; fc.PatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     if (i == 0) face.family = reinterpret_cast<const char*>(name);
     if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) familyMatches = true;
   }
@@ -52,9 +75,9 @@ std::optional<FontFace> Match(FcConfig* config, const std::string& family, bool 
 }  // namespace
 
 std::optional<FontFace> FindFontFace(const std::string& family, bool bold) {
-  std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
-  if (!config) return std::nullopt;
-  return Match(config.get(), family, bold, true);
+  const Fontconfig fc;
+  if (!fc.usable()) return std::nullopt;
+  return fc.Match(family, bold, true);
 }
 
 std::optional<GameFonts> PackagedGameFonts(const std::string& file) {
@@ -67,17 +90,17 @@ std::optional<GameFonts> PackagedGameFonts(const std::string& file) {
 
 std::optional<GameFonts> FindGameFonts() {
   if (auto packaged = PackagedGameFonts(kPackagedGameFont)) return packaged;
-  std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
-  if (!config) return std::nullopt;
+  const Fontconfig fc;
+  if (!fc.usable()) return std::nullopt;
   for (const std::string& family : PreferredFamilies()) {
-    auto regular = Match(config.get(), family, false, true);
+    auto regular = fc.Match(family, false, true);
     if (!regular) continue;
-    auto bold = Match(config.get(), family, true, true);
+    auto bold = fc.Match(family, true, true);
     return GameFonts{*regular, bold ? *bold : *regular};
   }
-  auto any = Match(config.get(), "sans-serif", false, false);
+  auto any = fc.Match("sans-serif", false, false);
   if (!any) return std::nullopt;
-  auto bold = Match(config.get(), "sans-serif", true, false);
+  auto bold = fc.Match("sans-serif", true, false);
   return GameFonts{*any, bold ? *bold : *any};
 }
 

@@ -26,5 +26,24 @@ TEST(FontLocator, AMissingPackagedFileLeavesTheChoiceToTheSearch) {
   EXPECT_FALSE(PackagedGameFonts(""));
 }
 
+// fontconfig is loaded only for such a search; it must still find a family that is installed
+// and refuse one that is not (it always answers with some face).
+TEST(FontLocator, TheSearchAsksFontconfigForTheFamilyItself) {
+  const auto wqy = FindFontFace("WenQuanYi Micro Hei", false);
+  const auto dejavu = FindFontFace("DejaVu Sans", false);
+  if (!wqy && !dejavu) GTEST_SKIP() << "neither family is known to fontconfig here";
+  for (const auto& face : {wqy, dejavu}) {
+    if (!face) continue;
+    EXPECT_EQ(access(face->file.c_str(), R_OK), 0) << face->file;
+    EXPECT_FALSE(face->family.empty());
+  }
+  if (dejavu) {
+    const auto bold = FindFontFace("DejaVu Sans", true);
+    ASSERT_TRUE(bold);
+    EXPECT_TRUE(bold->bold) << bold->file;
+  }
+  EXPECT_FALSE(FindFontFace("No Such Family Anywhere 1234", false));
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -1,8 +1,6 @@
 // The board model: rebuilding the records from the hierarchy, gravity, and landing.
 #include <string>
 
-#include <fmt/format.h>
-
 #include "board/Marks.h"
 #include "board/Player.h"
 #include "board/Shape.h"
@@ -53,11 +51,11 @@ void Player::ResetMapDict() {
   for (GameObject* row : Rows()) {
     const int y = RowY(row);
     const std::string rowName = std::to_string(y);
-    row->SetName(rowName);
+    if (row->name() != rowName) row->SetName(rowName);
     const int list = board.AddRow(rowName);
     for (GameObject* block : BlocksOf(row)) {
       Blockinfo rec = RecordOf(block, y);
-      block->SetName(rec.blockname);
+      if (block->name() != rec.blockname) block->SetName(rec.blockname);
       board.AddRecord(list, std::move(rec));
     }
   }
@@ -79,10 +77,24 @@ void Player::ResetMapDict() {
   }
 }
 
+namespace {
+// "y_x_y", the name a block standing at column x of row y goes by. Every block is named again
+// at every rebuild: short names are built in place, without the formatter's machinery.
+std::string BlockName(int y, int x) {
+  const std::string row = std::to_string(y);
+  std::string name = row;
+  name += '_';
+  name += std::to_string(x);
+  name += '_';
+  name += row;
+  return name;
+}
+}  // namespace
+
 Blockinfo Player::RecordOf(const GameObject* block, int rowY) const {
   const int x = BlockX(block);
   const Shape* s = block->GetComponent<Shape>();
-  return Blockinfo{rowY, x, rowY, s->len, ShapeColorName(s->color), fmt::format("{}_{}_{}", rowY, x, rowY), GiftActive(block)};
+  return Blockinfo{rowY, x, rowY, s->len, ShapeColorName(s->color), BlockName(rowY, x), GiftActive(block)};
 }
 
 std::vector<Player::RowRecords> Player::BoardRecords(bool skipLeaving) const {

@@ -191,6 +191,7 @@ Json Driver::Start(const Json& cmd) {
 void Driver::Boot() {
   Session& s = *session_;
   app_ = std::make_unique<GameApp>(s.clock, s.prefs, s.platform, log_, s.config);
+  ++s.appsBooted;
   if (s.loaderEntry) {
     app_->EnterStartup();
     Frames(1);
@@ -265,6 +266,7 @@ Json Driver::Drag(const Json& cmd) {
       if (b->GetComponent<Shape>() && RoundHalfEven(b->position().x) == x.value()) target = b.get();
   }
   if (!target) return Fail("no block has its first cell at that column and row");
+  const std::uint64_t targetId = target->id();
   const int len = target->GetComponent<Shape>()->len;
   const float startX = static_cast<float>(x.value()) + static_cast<float>(len) / 2.f;
   const float pointerY = static_cast<float>(y.value()) + 0.5f;
@@ -275,10 +277,14 @@ Json Driver::Drag(const Json& cmd) {
     QueuePointer(1, startX + shift * static_cast<float>(i) / kDragFrames, pointerY);
     Frames(1);
   }
-  const DragAndDrop* drag = target->GetComponent<DragAndDrop>();
+  // A control under the pointer may end the round (a popup's Restart) while the drag goes on:
+  // the block goes with its scene, and no move is made.
+  const Engine& engine = app_->engine();
+  const DragAndDrop* drag = engine.IsAlive(targetId) ? target->GetComponent<DragAndDrop>() : nullptr;
   const bool pendingBefore = drag && drag->HandOffPending();
   QueuePointer(2, startX + shift, pointerY);
   Frames(1);
+  if (!engine.IsAlive(targetId)) drag = nullptr;
   Json r = Ok();
   r["moved"] = !pendingBefore && drag && drag->HandOffPending();
   return r;
@@ -442,8 +448,9 @@ Json Driver::Events() {
   Json notices = Json::array();
   if (const ClassicUiController* ui = app_->game().ui) {
     // Each round has a game screen of its own, whose notices start again from none.
-    if (ui != s.noticesOwner) s.noticesSeen = 0;
-    s.noticesOwner = ui;
+    const std::pair<std::uint64_t, std::uint64_t> owner{s.appsBooted, ui->id()};
+    if (owner != s.noticesOwner) s.noticesSeen = 0;
+    s.noticesOwner = owner;
     for (std::size_t i = s.noticesSeen; i < ui->notices.size(); ++i) notices.push_back(ui->notices[i]);
     s.noticesSeen = ui->notices.size();
   }

@@ -3,8 +3,10 @@
 // and the shape of replies and optional members. Not for use outside src/cli.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cli/Driver.h"
 #include "data/GameConfig.h"
@@ -45,7 +47,10 @@ struct Driver::Session : RecordingPlatform {
   std::size_t noticesSeen = 0;
   std::size_t analyticsSeen = 0;
   std::size_t urlsSeen = 0;
-  const void* noticesOwner = nullptr;  // the game screen whose notices were counted
+  // The game screen whose notices were counted: the app it belongs to (counted by Boot) and its
+  // component id. An address would not do: a new round's screen may be built where the last one was.
+  std::uint64_t appsBooted = 0;
+  std::pair<std::uint64_t, std::uint64_t> noticesOwner{0, 0};
 };
 
 namespace cli {

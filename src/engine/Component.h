@@ -78,6 +78,10 @@ class Component {
   // What the engine has learned about this component's class, found on first need (a copy or a
   // newly attached component starts without it).
   ComponentClass* class_ = nullptr;
+  // Its place in the engine's hierarchy-ordered list of the scene's components, while that list
+  // is current, and whether it waits in the engine's list of those to start.
+  std::uint32_t order_ = 0;
+  bool awaitsStart_ = false;
 };
 
 // Gives a component its clone by copy: fields set on a template carry over to every copy.

@@ -113,36 +113,53 @@ class Engine {
   void UnregisterObject(std::uint64_t id);
   std::uint64_t NextComponentId() { return nextId_++; }
   void RefreshComponent(Component& c);
-  // An object or component was added, removed or moved: the flat lists are rebuilt when next used.
-  // The lists of a looked-up type survive a change that involves none of its kind, so a block
-  // that comes and goes does not send every lookup of the camera or the player back to a walk
-  // over the whole scene.
+  // The whole scene changed (a scene loaded or going): every list is rebuilt when next used.
   void HierarchyChanged();
-  void HierarchyChanged(const GameObject& subtree);
-  void HierarchyChanged(const Component& added);
+  // An object or component joined the hierarchy (called once it is in place) or an object is
+  // leaving it. The hierarchy-ordered lists take or drop just those components where they
+  // belong, so a block that comes and goes costs no walk over the whole scene; the lists of a
+  // looked-up type survive a change that involves none of its kind.
+  void SubtreeJoined(const GameObject& subtree);
+  void SubtreeLeaving(const GameObject& subtree);
+  void ComponentJoined(const Component& added);
   bool IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const;
 
  private:
-  // One of the frame's passes (FixedUpdate or Update). `all` holds, in hierarchy order, the
-  // components whose class may have the hook, rebuilt with the hierarchy; `awake` those of them
-  // live, started and not being destroyed, found again when one of those has changed for any
-  // component (wakeEpoch_), so a frame walks only what it calls.
+  // One of the frame's passes (FixedUpdate or Update). `members` holds, in hierarchy order, the
+  // components whose class may have the hook, kept as the hierarchy changes; `all` is the copy
+  // the frame's pass walks, taken between frames when `members` has changed, so a pass never
+  // walks a list that changes under it. `awake` holds those of `all` live, started and not
+  // being destroyed, found again when one of those has changed for any component (wakeEpoch_),
+  // so a frame walks only what it calls.
   struct Pass {
     struct Awake {
       Component* component;
       std::uint32_t at;  // its position in `all`
     };
+    Pass(bool Component::*hook, bool ComponentClass::*lacking) : has(hook), lacks(lacking) {}
+    bool Component::*has;
+    bool ComponentClass::*lacks;
+    std::vector<Component*> members;
+    bool changed = true;
     std::vector<Component*> all;
     std::vector<Awake> awake;
     std::uint64_t awakeEpoch = ~std::uint64_t{0};
   };
   void RunStarts();
-  void RunPass(Pass& pass, bool Component::*has, void (*call)(Component&));
-  static void FindAwake(Pass& pass, bool Component::*has, std::size_t from);
+  void RunPass(Pass& pass, void (*call)(Component&));
+  static void FindAwake(Pass& pass, std::size_t from);
   void RefreshPasses();
+  bool BelongsTo(const Pass& pass, const Component& c) const;
+  // The flat list and the pass members take `added` (in hierarchy order) at position `at`, or
+  // drop `count` components from `first`; the components after renumber.
+  void InsertComponents(std::size_t at, const std::vector<Component*>& added);
+  void RemoveComponents(std::size_t first, std::size_t count);
+  void Renumber(std::size_t from) const;
+  // The last component before o's own in hierarchy order (null: o's come first).
+  Component* LastComponentBefore(const GameObject& o) const;
   // Components of sample's class were added, removed or moved: the lists that may hold them go.
   void ClassTouched(const Component& sample);
-  void TouchClassesIn(const GameObject& subtree, std::vector<const ComponentClass*>& seen);
+  void TouchClasses(const std::vector<Component*>& components);
   void FlushDestroyed();
   void DestroyNow(GameObject& obj);
   void CopyInto(const GameObject& from, GameObject& to);
@@ -157,14 +174,18 @@ class Engine {
   std::vector<std::uint64_t> doomed_;
   std::vector<std::function<void()>> inputPhase_;
   std::function<void()> pendingSceneLoad_;
-  // The scene's components in hierarchy order, and of them those whose FixedUpdate / Update may
-  // do something. The pass lists are rebuilt only between frames, so a pass never walks a list
-  // that changes under it.
+  // The scene's components in hierarchy order (each knows its place, Component::order_), and of
+  // them those whose FixedUpdate / Update may do something. After a scene loads they are found
+  // by one walk when first needed; from then on every change is made to them in place.
   mutable std::vector<Component*> components_;
   mutable bool componentsStale_ = true;
-  Pass fixedPass_;
-  Pass updatePass_;
+  Pass fixedPass_{&Component::hasFixedUpdate_, &ComponentClass::lacksFixedUpdate};
+  Pass updatePass_{&Component::hasUpdate_, &ComponentClass::lacksUpdate};
   bool passesStale_ = true;
+  // A class was seen to lack a hook: its components leave that pass before the next frame.
+  bool lackLearned_ = false;
+  // Live components that have not started, in no order (Component::awaitsStart_ marks them).
+  std::vector<Component*> starters_;
   std::uint64_t wakeEpoch_ = 0;
   // One record per component class met, reached from each component (ClassOf).
   ComponentClass& ClassOf(const Component& c) const;
@@ -174,11 +195,21 @@ class Engine {
   mutable std::unordered_map<const std::type_info*, int> kindNumbers_;
   mutable KindCache kinds_;
   struct KindList {
+    const std::type_info* type = nullptr;
     bool (*test)(const Component&) = nullptr;
     std::uint64_t bit = 0;  // its answer bit in ComponentClass, 0 past the 64th looked-up type
     std::vector<Component*> components;
   };
+  // The lists of numbered kinds are kept in place as the hierarchy changes (reached by number
+  // through kindByNumber_, their bits in keptKinds_); those past the 64th are dropped when a
+  // class that may belong to them is touched.
   mutable std::unordered_map<const std::type_info*, KindList> ofKind_;
+  mutable std::array<KindList*, 64> kindByNumber_{};
+  mutable std::uint64_t keptKinds_ = 0;
+  mutable int unnumberedKinds_ = 0;
+  bool IsNumberedKind(const Component& c, const KindList& kind) const;
+  // The class's answers for every kept kind, asked where not yet known.
+  void KnowKeptKinds(const Component& sample) const;
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   Ticks fixedAccumulator_ = 0;

@@ -119,17 +119,18 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
-  engine_->HierarchyChanged(*self);
+  engine_->SubtreeLeaving(*self);
   return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
-  engine_->HierarchyChanged(*child);
   child->parent_ = this;
+  GameObject& joined = *child;
   if (index < 0 || index >= childCount())
     children_.push_back(std::move(child));
   else
     children_.insert(children_.begin() + index, std::move(child));
+  engine_->SubtreeJoined(joined);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -171,8 +172,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->id_ = engine_->NextComponentId();
   c->class_ = nullptr;
+  c->awaitsStart_ = false;
   components_.push_back(std::move(c));
-  engine_->HierarchyChanged(*components_.back());
+  engine_->ComponentJoined(*components_.back());
   if (!isTemplate()) engine_->RefreshComponent(*components_.back());
 }
 

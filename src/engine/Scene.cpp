@@ -25,8 +25,9 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> obj) {
-  engine_->HierarchyChanged(*obj);
+  GameObject& joined = *obj;
   roots_.push_back(std::move(obj));
+  engine_->SubtreeJoined(joined);
 }
 
 GameObject* Scene::CreateTemplate(std::string name) {

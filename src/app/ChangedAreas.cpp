@@ -14,9 +14,21 @@ constexpr std::size_t kMostToJoin = 256;
 // How far ahead a walk through two frames' commands looks for the two to fall in step again.
 constexpr std::size_t kResync = 8;
 
+// Joining two boxes repaints what lies between them; up to this many pixels of that cost less
+// than another pass over the draw list.
+constexpr long long kJoinWaste = 64 * 64;
+
 bool Near(const PixelBox& a, const PixelBox& b) {
   return a.x <= b.x + b.w + kJoinGap && b.x <= a.x + a.w + kJoinGap && a.y <= b.y + b.h + kJoinGap &&
          b.y <= a.y + a.h + kJoinGap;
+}
+
+// Near boxes are joined unless their union is mostly neither: the four strips of a ring touch
+// at its corners, and joining them would repaint everything inside it.
+bool WorthJoining(const PixelBox& a, const PixelBox& b) {
+  if (!Near(a, b)) return false;
+  const long long both = Area(a) + Area(b) - Area(Intersect(a, b));
+  return Area(Union(a, b)) - both <= std::max(kJoinWaste, both / 2);
 }
 }  // namespace
 
@@ -47,7 +59,7 @@ std::vector<PixelBox> MergeAreas(std::vector<PixelBox> boxes, std::size_t most) 
     joined = false;
     for (std::size_t i = 0; i < boxes.size() && !joined; ++i)
       for (std::size_t j = i + 1; j < boxes.size(); ++j)
-        if (Near(boxes[i], boxes[j])) {
+        if (WorthJoining(boxes[i], boxes[j])) {
           boxes[i] = Union(boxes[i], boxes[j]);
           boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
           joined = true;

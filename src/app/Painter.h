@@ -48,6 +48,10 @@ class Painter {
   std::vector<PixelBox> PaintChanges(const DrawList& before, const DrawList& after, const Letterbox& box);
   // The output pixels a command may touch, a little generously (empty when none).
   PixelBox Bounds(const DrawCmd& c, const Letterbox& box);
+  // The same pixels as one or more boxes: an unturned rounded outline touches only a band
+  // along its edges, given as its corners and four thin sides, so a ring that pulses around a still picture (the
+  // board's warning glow) repaints the ring and not everything it surrounds.
+  void Touched(const DrawCmd& c, const Letterbox& box, std::vector<PixelBox>& out);
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET).
   void DropTextures();
 

@@ -86,14 +86,46 @@ PixelBox Painter::Bounds(const DrawCmd& c, const Letterbox& lb) {
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
+void Painter::Touched(const DrawCmd& c, const Letterbox& lb, std::vector<PixelBox>& out) {
+  const PixelBox all = Bounds(c, lb);
+  if (Empty(all)) return;
+  if (c.kind != DrawCmd::Kind::RoundedRect || c.stroke <= 0 || c.rotation != 0) {
+    out.push_back(all);
+    return;
+  }
+  // The outline's corner pieces are squares as wide as the larger of radius and stroke, its
+  // sides as wide as the stroke (RoundedOutline); a pixel of slack covers the rounding of
+  // either to whole pixels, the margin the snapping of the box's edges.
+  const float shortest = std::min(std::abs(c.w), std::abs(c.h)) * lb.scale;
+  const float radius = std::min(c.radius * lb.scale, shortest / 2);
+  const float stroke = std::max(c.stroke * lb.scale, 1.f);
+  const int slack = 1 + 2 * static_cast<int>(kMargin);
+  const int corner = static_cast<int>(std::ceil(std::max(radius, stroke))) + slack;
+  const int side = static_cast<int>(std::ceil(stroke)) + slack;
+  if (2 * corner >= all.w || 2 * corner >= all.h) {
+    out.push_back(all);
+    return;
+  }
+  const int right = all.x + all.w, bottom = all.y + all.h;
+  for (const int y : {all.y, bottom - corner}) {
+    out.push_back({all.x, y, corner, corner});
+    out.push_back({right - corner, y, corner, corner});
+  }
+  out.push_back({all.x + corner, all.y, all.w - 2 * corner, side});
+  out.push_back({all.x + corner, bottom - side, all.w - 2 * corner, side});
+  out.push_back({all.x, all.y + corner, side, all.h - 2 * corner});
+  out.push_back({right - side, all.y + corner, side, all.h - 2 * corner});
+}
+
 std::vector<PixelBox> Painter::PaintChanges(const DrawList& before, const DrawList& after, const Letterbox& box) {
   const CommandChanges changes = DiffCommands(before, after);
   if (changes.before.empty() && changes.after.empty()) return {};
   const PixelBox picture = PictureBox(box);
   std::vector<PixelBox> touched;
   touched.reserve(changes.before.size() + changes.after.size());
-  for (std::size_t i : changes.before) touched.push_back(Intersect(Bounds(before.commands()[i], box), picture));
-  for (std::size_t i : changes.after) touched.push_back(Intersect(Bounds(after.commands()[i], box), picture));
+  for (std::size_t i : changes.before) Touched(before.commands()[i], box, touched);
+  for (std::size_t i : changes.after) Touched(after.commands()[i], box, touched);
+  for (PixelBox& t : touched) t = Intersect(t, picture);
   std::vector<PixelBox> areas = MergeAreas(std::move(touched), kMostAreas);
   long long changed = 0;
   for (const PixelBox& a : areas) changed += Area(a);

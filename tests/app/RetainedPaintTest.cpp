@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/BenchScenes.h"
 #include "app/ChangedAreas.h"
 #include "app/FontLocator.h"
 #include "app/Offscreen.h"
@@ -80,6 +81,20 @@ TEST(MergeAreas, NeighboursJoinAndTheCountStaysWithinTheLimit) {
         << b.x << "," << b.y;
 }
 
+TEST(MergeAreas, TheStripsOfARingStayApart) {
+  // Joining the four sides of a ring around the board would repaint the whole board.
+  const std::vector<PixelBox> ring = {{0, 0, 1000, 40}, {0, 1760, 1000, 40}, {0, 40, 40, 1720}, {960, 40, 40, 1720}};
+  EXPECT_EQ(MergeAreas(ring, 12).size(), 4u);
+  // Two rings a few pixels apart share their sides.
+  std::vector<PixelBox> rings = ring;
+  for (PixelBox b : ring) rings.push_back({b.x + 6, b.y + 6, b.w - 12, b.h - 12});
+  const std::vector<PixelBox> got = MergeAreas(rings, 12);
+  EXPECT_EQ(got.size(), 4u);
+  long long area = 0;
+  for (const PixelBox& b : got) area += Area(b);
+  EXPECT_LT(area, 1000LL * 1800 / 4);
+}
+
 // --- A command's bounds hold every pixel it paints ----------------------------------------------
 
 class CommandBounds : public ::testing::TestWithParam<DrawCmd> {
@@ -101,16 +116,23 @@ TEST_P(CommandBounds, NothingIsPaintedOutsideThem) {
     canvas->Paint(list, 1080, 1920);
     const Image after = canvas->Read();
     const PixelBox b = canvas->painter().Bounds(GetParam(), canvas->BoxFor(1080, 1920));
-    int outside = 0, inside = 0;
+    std::vector<PixelBox> touched;
+    canvas->painter().Touched(GetParam(), canvas->BoxFor(1080, 1920), touched);
+    ASSERT_FALSE(touched.empty());
+    const auto within = [](const PixelBox& box, int x, int y) {
+      return x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+    };
+    int outside = 0, inside = 0, untouched = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
         if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
-        const bool in = x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
-        (in ? inside : outside)++;
+        (within(b, x, y) ? inside : outside)++;
+        if (std::none_of(touched.begin(), touched.end(), [&](const PixelBox& t) { return within(t, x, y); })) ++untouched;
       }
     EXPECT_GT(inside, 0) << "the command paints something at " << w << "x" << h;
     EXPECT_EQ(outside, 0) << w << "x" << h;
+    EXPECT_EQ(untouched, 0) << "painted outside the touched strips at " << w << "x" << h;
   }
 }
 
@@ -126,6 +148,12 @@ std::vector<DrawCmd> BoundsCases() {
           Turned(l.Rect(300, 300, 400, 40, white), 30),
           l.RoundedRect(200, 300, 400, 200, 80, white),
           l.RoundedRect(200, 300, 400, 200, 40, white, 20),
+          // Rings: a large radius with a thin stroke, a stroke wider than the radius, a hairline,
+          // and one so thick it is drawn filled.
+          l.RoundedRect(100, 200, 880, 1400, 60, white, 4),
+          l.RoundedRect(100, 200, 880, 1400, 6, white, 30),
+          l.RoundedRect(150, 250, 700, 900, 40, white, 0.5f),
+          l.RoundedRect(200, 300, 400, 60, 10, white, 28),
           Turned(l.RoundedRect(300, 1000, 400, 200, 40, white, 20), 75),
           l.Gradient(200, 300, 400, 400, 60, white, Color{0, 0, 1, 1}),
           l.Ellipse(200, 300, 400, 200, white),
@@ -150,7 +178,13 @@ struct Screen {
   const char* start;
   bool popups;  // the resurrection card and the level-up banner are put up
   bool play;    // the auto-player drags blocks throughout
+  bool ringOnly = false;  // nothing but the board's warning ring moves
 };
+
+const char* FullBoardInDanger() {
+  static const std::string start = FullBoardStart();
+  return start.c_str();
+}
 
 class RetainedPicture : public ::testing::TestWithParam<Screen> {
  protected:
@@ -215,6 +249,9 @@ TEST_P(RetainedPicture, MatchesAWholePaintFrameAfterFrame) {
   }
   EXPECT_EQ(compared, 30);
   EXPECT_GT(partial, 10) << "most frames repaint only parts of the picture, or the comparison proves nothing";
+  if (s.ringOnly) {
+    EXPECT_GT(partial, 200) << "the warning ring repaints only itself";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"round_in_play", R"({"cmd":"start","mode":"Classic","prefs":{"bestScore":500}})", false, true},
         Screen{"round_with_two_popups", R"({"cmd":"start","mode":"Classic","prefs":{"bestScore":500}})", true, false},
         Screen{"chinese_rush_in_play", R"({"cmd":"start","mode":"Rush","language":40,"prefs":{"bestScore":500}})",
-               false, true}),
+               false, true},
+        Screen{"full_board_warning", FullBoardInDanger(), false, false, true}),
     [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
 
 }  // namespace

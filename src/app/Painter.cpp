@@ -106,25 +106,39 @@ PixelBox Painter::PictureBox(const Letterbox& box) {
   return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
+void Painter::DrawInto(SDL_Surface* surface) {
+  direct_.reset();
+  if (!surface) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // A surface of another size is not the one the renderer draws on.
+  if (surface->w == ow && surface->h == oh) direct_ = SurfacePaint::For(surface);
+}
+
+const SurfacePaint* Painter::Direct() {
+  if (!direct_) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return &*direct_;
+}
+
 void Painter::Paint(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), 255);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  clip_ = {0, 0, ow, oh};
+  const Color bar{barColor.r, barColor.g, barColor.b, 1.f};
   if (!list.commands().empty() && CoversScreen(list.commands().front(), box)) {
     // The first command paints the whole picture anyway; only the bars need clearing, which
     // spares the software renderer one full-screen fill per frame.
     // The bars reach to the whole pixels inside the picture: the picture's edge pixels, which
     // its first command may not quite reach, get the bar colour rather than last frame's.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const int ix0 = static_cast<int>(std::ceil(box.offsetX)), iy0 = static_cast<int>(std::ceil(box.offsetY));
     const int ix1 = static_cast<int>(std::floor(box.offsetX + box.logicalW * box.scale));
     const int iy1 = static_cast<int>(std::floor(box.offsetY + box.logicalH * box.scale));
-    const SDL_Rect bars[4] = {{0, 0, ow, iy0}, {0, iy1, ow, oh - iy1}, {0, iy0, ix0, iy1 - iy0}, {ix1, iy0, ow - ix1, iy1 - iy0}};
-    for (const SDL_Rect& r : bars)
-      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    const PixelBox bars[4] = {{0, 0, ow, iy0}, {0, iy1, ow, oh - iy1}, {0, iy0, ix0, iy1 - iy0}, {ix1, iy0, ow - ix1, iy1 - iy0}};
+    for (const PixelBox& r : bars) FillRect(r, bar);
   } else {
-    SDL_RenderClear(renderer_);
+    FillRect(clip_, bar);
   }
   DrawCommands(list, box, nullptr, nullptr);
   EndFrame();
@@ -137,6 +151,8 @@ void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const Pix
   if (Empty(clipBox)) return;
   const SDL_Rect clip{clipBox.x, clipBox.y, clipBox.w, clipBox.h};
   SDL_RenderSetClipRect(renderer_, &clip);
+  const PixelBox whole = clip_;
+  clip_ = clipBox;
   const std::vector<DrawCmd>& cmds = list.commands();
   // What a whole paint would have cleared to the bar colour first.
   if (area && (cmds.empty() || !CoversScreen(cmds.front(), box)))
@@ -164,6 +180,7 @@ void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const Pix
   }
   mesh_.Flush(renderer_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = whole;
 }
 
 Painter::PlacedText Painter::PlaceText(const DrawCmd& c, const Letterbox& lb) {

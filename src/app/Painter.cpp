@@ -193,7 +193,9 @@ Painter::PlacedText Painter::PlaceText(const DrawCmd& c, const Letterbox& lb) {
   const int skip = text_.LineSkip(px, c.bold);
   int lineHeight = 0;
   for (const std::string& l : lines) {
-    out.lines.push_back({text_.Get(l, px, c.bold), {}});
+    // Drawn straight into a surface, an upright line is its coverage bytes; a turned one is
+    // turned by the renderer, from a texture.
+    out.lines.push_back({text_.Get(l, px, c.bold, direct_.has_value() && c.rotation == 0), {}});
     lineHeight = std::max(lineHeight, out.lines.back().line.height);
   }
   if (lineHeight == 0) {
@@ -220,6 +222,12 @@ void Painter::Text(const DrawCmd& c, const Letterbox& lb) {
   if (c.text.empty() || c.color.a <= 0) return;
   const PlacedText placed = PlaceText(c, lb);
   for (const PlacedLine& p : placed.lines) {
+    if (p.line.mask) {
+      if (const SurfacePaint* direct = Direct())
+        direct->Mask(clip_, p.line.mask, p.line.width, {0, 0, p.line.width, p.line.height}, p.dst.x, p.dst.y,
+                     ToRgba8(c.color));
+      continue;
+    }
     if (!p.line.texture) continue;
     Tint(p.line.texture, c.color);
     if (c.rotation == 0) {

@@ -26,8 +26,6 @@ bool SameBytes(Color a, Color b) {
          Channel(a.a) == Channel(b.a);
 }
 
-Rgba8 Bytes(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
 }  // namespace
 
 void Painter::Shape(const DrawCmd& c, const Letterbox& lb) {
@@ -82,7 +80,7 @@ void Painter::Shape(const DrawCmd& c, const Letterbox& lb) {
 void Painter::FillRect(const PixelBox& b, Color c) {
   if (b.w <= 0 || b.h <= 0 || c.a <= 0) return;
   if (const SurfacePaint* direct = Direct()) {
-    direct->Fill(clip_, b, Bytes(c));
+    direct->Fill(clip_, b, ToRgba8(c));
     return;
   }
   const Uint8 a = Channel(c.a);
@@ -97,7 +95,7 @@ void Painter::CopyTile(const Cached* t, const SDL_Rect& src, int x, int y, Color
   if (!t || src.w <= 0 || src.h <= 0) return;
   if (!t->mask.empty()) {
     if (const SurfacePaint* direct = Direct()) {
-      direct->Mask(clip_, t->mask.data(), t->width, {src.x, src.y, src.w, src.h}, x, y, Bytes(c));
+      direct->Mask(clip_, t->mask.data(), t->width, {src.x, src.y, src.w, src.h}, x, y, ToRgba8(c));
       return;
     }
   }

@@ -1,6 +1,7 @@
 #include "app/SurfacePaint.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qf {
 
@@ -25,6 +26,11 @@ bool ByteShift(Uint32 mask, int& shift) {
 }
 
 }  // namespace
+
+Rgba8 ToRgba8(Color c) {
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 std::optional<SurfacePaint> SurfacePaint::For(SDL_Surface* surface) {
   if (!surface || !surface->pixels || !surface->format || SDL_MUSTLOCK(surface)) return std::nullopt;

@@ -14,12 +14,16 @@
 #include <optional>
 
 #include "app/PixelBox.h"
+#include "engine/Math.h"
 
 namespace qf {
 
 struct Rgba8 {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
+
+// A colour's bytes as the renderer takes them (each channel rounded).
+Rgba8 ToRgba8(Color c);
 
 class SurfacePaint {
  public:

@@ -15,6 +15,22 @@ constexpr int kLargestPx = 1024;
 // Like the painter's caches: the lines the changing parts of a frame draw, not every line seen.
 constexpr std::size_t kBudgetBytes = 1u << 20;
 
+// The coverage of a rendered line: the alpha of each pixel of a 32-bit surface.
+std::vector<std::uint8_t> AlphaOf(SDL_Surface* s) {
+  std::vector<std::uint8_t> out;
+  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0 || SDL_LockSurface(s) != 0) return out;
+  const int shift = s->format->Ashift;
+  out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(row[x] >> shift);
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
+
 TTF_Font* Open(const FontFace& face, Log& log) {
   TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), kOpenPx, face.index);
   if (!f) log.Error("font " + face.file + " could not be opened: " + TTF_GetError());
@@ -74,36 +90,41 @@ int TextCache::LineSkip(int px, bool bold) {
   return skip;
 }
 
-TextCache::Line TextCache::Get(const std::string& text, int px, bool bold) {
+TextCache::Line TextCache::Get(const std::string& text, int px, bool bold, bool mask) {
   if (text.empty() || px < 1) return {};
   px = std::min(px, kLargestPx);
   Key key{text, px, bold};
   auto it = lines_.find(key);
-  if (it == lines_.end()) {
-    Entry e;
-    if (TTF_Font* f = Face(px, bold)) {
-      SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (s) {
-        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        e.width = s->w;
-        e.height = s->h;
-      }
-      if (!e.texture && !reportedFailure_) {
-        reportedFailure_ = true;
-        log_.Error(std::string("text could not be drawn: ") + SDL_GetError());
-      }
-      if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+  if (it == lines_.end()) it = lines_.emplace(std::move(key), Entry{}).first;
+  Entry& e = it->second;
+  if (mask ? !e.triedMask : !e.tried) {
+    (mask ? e.triedMask : e.tried) = true;
+    SurfacePtr s;
+    if (TTF_Font* f = Face(px, bold)) s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (s) {
+      e.width = s->w;
+      e.height = s->h;
+      if (mask)
+        e.mask = AlphaOf(s.get());
+      else if ((e.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get()))))
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    it = lines_.emplace(std::move(key), std::move(e)).first;
+    const bool failed = mask ? e.mask.empty() && (!s || (s->w > 0 && s->h > 0)) : !e.texture;
+    if (failed && !reportedFailure_) {
+      reportedFailure_ = true;
+      log_.Error(std::string("text could not be drawn: ") + SDL_GetError());
+    }
   }
-  it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height};
+  e.lastUsed = frame_;
+  if (mask) return {nullptr, e.mask.empty() ? nullptr : e.mask.data(), e.width, e.height};
+  return {e.texture.get(), nullptr, e.width, e.height};
 }
 
 void TextCache::EndFrame() {
   ++frame_;
   std::size_t bytes = 0;
-  for (const auto& [key, e] : lines_) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+  for (const auto& [key, e] : lines_)
+    bytes += (e.texture ? static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4 : 0) + e.mask.size();
   // Over budget (a text whose size is animated makes a new line every frame), whatever the
   // last frame did not draw goes at once.
   const bool overBudget = bytes > kBudgetBytes;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FontLocator.h"
 #include "app/Painter.h"
 #include "app/SdlHandles.h"
 #include "app/SurfacePaint.h"
@@ -31,7 +32,7 @@ struct Target {
     if (!surface) return;
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return;
-    painter = std::make_unique<Painter>(renderer.get(), std::nullopt, log);
+    painter = std::make_unique<Painter>(renderer.get(), FindGameFonts(), log);
     painter->barColor = {0, 0, 0, 1};
     if (direct) painter->DrawInto(surface.get());
   }
@@ -82,6 +83,10 @@ std::vector<Case> Cases() {
     out.push_back({"gradient", l.Gradient(0, 0, kW, 170, 0, c, {0.9f, 0.9f, 0.2f, c.a * 0.3f})});
     out.push_back({"rounded gradient", l.Gradient(15, 25, 260, 160, 40, {0.3f, 0.1f, 0.6f, c.a}, c)});
     out.push_back({"level line", l.Line(5, 100, 300, 100, 3, c)});
+    out.push_back({"text", l.Text(-20, 30, 330, 90, "Keep going? 4248", 40, c)});
+    DrawCmd bold = l.Text(10, 110, 300, 80, "Level UP !\n1200", 36, c);
+    bold.bold = true;
+    out.push_back({"bold text on two lines", bold});
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ChangedAreas.h"
+#include "app/MaskScale.h"
 #include "app/SymbolRaster.h"
 
 namespace qf {
@@ -96,6 +97,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, 
 void Painter::DropTextures() {
   symbols_.clear();
   tiles_.clear();
+  symbolMasks_.clear();
   text_.Clear();
 }
 
@@ -254,7 +256,15 @@ void Painter::Glyph(const DrawCmd& c, const Letterbox& lb) {
   if (c.symbol == Symbol::None || c.color.a <= 0) return;
   const PixelBox b = GlyphBox(c, lb);
   if (b.w < 1) return;
-  SDL_Texture* t = SymbolTexture(c.symbol, SymbolRasterSize(static_cast<float>(b.w)));
+  const int raster = SymbolRasterSize(static_cast<float>(b.w));
+  if (direct_ && c.rotation == 0) {
+    const Cached* m = SymbolMask(c.symbol, raster, b.w);
+    if (m && !m->mask.empty())
+      if (const SurfacePaint* direct = Direct())
+        direct->Mask(clip_, m->mask.data(), m->width, {0, 0, b.w, b.h}, b.x, b.y, ToRgba8(c.color));
+    return;
+  }
+  SDL_Texture* t = SymbolTexture(c.symbol, raster);
   if (!t) return;
   const SDL_Rect dst{b.x, b.y, b.w, b.h};
   Tint(t, c.color);
@@ -287,6 +297,28 @@ SDL_Texture* Painter::SymbolTexture(Symbol symbol, int size) {
   return it->second.texture.get();
 }
 
+const Painter::Cached* Painter::SymbolMask(Symbol symbol, int raster, int size) {
+  const std::array<int, 3> key{static_cast<int>(symbol), raster, size};
+  auto it = symbolMasks_.find(key);
+  if (it == symbolMasks_.end()) {
+    Cached e;
+    e.width = size;
+    if (size == raster) {
+      if (SurfacePtr s = RasterizeSymbol(symbol, size)) e.mask = AlphaBytes(s.get());
+    } else if (const Cached* full = SymbolMask(symbol, raster, raster); full && !full->mask.empty()) {
+      e.mask = ScaleMask(full->mask, raster, raster, size, size);
+    }
+    e.bytes = e.mask.size();
+    if (e.mask.empty() && !reportedTextureFailure_) {
+      reportedTextureFailure_ = true;
+      log_.Error(std::string("pictogram could not be drawn: ") + SDL_GetError());
+    }
+    it = symbolMasks_.emplace(key, std::move(e)).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
 SDL_Texture* Painter::MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha) {
   SurfacePtr s = MakeArgbSurface(w, h);
   if (!s) return nullptr;
@@ -308,6 +340,7 @@ void Painter::EndFrame() {
   text_.EndFrame();
   DropStale(symbols_, frame_);
   DropStale(tiles_, frame_);
+  DropStale(symbolMasks_, frame_);
 }
 
 }  // namespace qf

@@ -57,7 +57,7 @@ class Painter {
   bool drawsDirectly() const { return direct_.has_value(); }
 
   bool textUsable() const { return text_.usable(); }
-  std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + text_.size(); }
+  std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + symbolMasks_.size() + text_.size(); }
 
   Color barColor{0.043f, 0.047f, 0.094f, 1.f};
 
@@ -108,6 +108,9 @@ class Painter {
   void Glyph(const DrawCmd& c, const Letterbox& box);
   static PixelBox GlyphBox(const DrawCmd& c, const Letterbox& box);
   SDL_Texture* SymbolTexture(Symbol symbol, int size);
+  // A pictogram's coverage at `size` pixels, from its picture at `raster` pixels (resized as
+  // the renderer resizes it when the two differ).
+  const Cached* SymbolMask(Symbol symbol, int raster, int size);
   SDL_Texture* MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha);
   void EndFrame();
 
@@ -117,6 +120,7 @@ class Painter {
   TextCache text_;
   std::map<std::pair<int, int>, Cached> symbols_;
   std::map<TileKey, Cached> tiles_;
+  std::map<std::array<int, 3>, Cached> symbolMasks_;  // {symbol, raster size, size}
   std::vector<PixelBox> bounds_;  // of the list being repainted in parts, kept for its storage
   std::uint64_t frame_ = 0;
   bool reportedTextureFailure_ = false;

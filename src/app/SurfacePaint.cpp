@@ -32,6 +32,21 @@ Rgba8 ToRgba8(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+std::vector<std::uint8_t> AlphaBytes(SDL_Surface* s) {
+  std::vector<std::uint8_t> out;
+  if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Amask == 0 || SDL_LockSurface(s) != 0) return out;
+  const int shift = s->format->Ashift;
+  out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(row[x] >> shift);
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
+
 std::optional<SurfacePaint> SurfacePaint::For(SDL_Surface* surface) {
   if (!surface || !surface->pixels || !surface->format || SDL_MUSTLOCK(surface)) return std::nullopt;
   const SDL_PixelFormat& f = *surface->format;

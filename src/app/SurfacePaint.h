@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/PixelBox.h"
 #include "engine/Math.h"
@@ -24,6 +25,9 @@ struct Rgba8 {
 
 // A colour's bytes as the renderer takes them (each channel rounded).
 Rgba8 ToRgba8(Color c);
+// The alpha of every pixel of a 32-bit picture with alpha (a rendered line, a pictogram), row
+// after row: the coverage mask it is drawn from. Empty for any other picture.
+std::vector<std::uint8_t> AlphaBytes(SDL_Surface* s);
 
 class SurfacePaint {
  public:

@@ -1,5 +1,7 @@
 #include "app/TextCache.h"
 
+#include "app/SurfacePaint.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -14,22 +16,6 @@ constexpr std::uint64_t kStaleFrames = 120;
 constexpr int kLargestPx = 1024;
 // Like the painter's caches: the lines the changing parts of a frame draw, not every line seen.
 constexpr std::size_t kBudgetBytes = 1u << 20;
-
-// The coverage of a rendered line: the alpha of each pixel of a 32-bit surface.
-std::vector<std::uint8_t> AlphaOf(SDL_Surface* s) {
-  std::vector<std::uint8_t> out;
-  if (s->format->BytesPerPixel != 4 || s->format->Amask == 0 || SDL_LockSurface(s) != 0) return out;
-  const int shift = s->format->Ashift;
-  out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) + static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>(row[x] >> shift);
-  }
-  SDL_UnlockSurface(s);
-  return out;
-}
 
 TTF_Font* Open(const FontFace& face, Log& log) {
   TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), kOpenPx, face.index);
@@ -105,7 +91,7 @@ TextCache::Line TextCache::Get(const std::string& text, int px, bool bold, bool 
       e.width = s->w;
       e.height = s->h;
       if (mask)
-        e.mask = AlphaOf(s.get());
+        e.mask = AlphaBytes(s.get());
       else if ((e.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get()))))
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }

@@ -87,6 +87,10 @@ std::vector<Case> Cases() {
     DrawCmd bold = l.Text(10, 110, 300, 80, "Level UP !\n1200", 36, c);
     bold.bold = true;
     out.push_back({"bold text on two lines", bold});
+    // Pictograms at a size they are pictured at, and at sizes resized from a larger picture.
+    out.push_back({"pictogram as pictured", l.Glyph(20, 20, 64, 64, Symbol::Star, c)});
+    out.push_back({"pictogram resized", l.Glyph(100, 15, 99, 99, Symbol::Heart, c)});
+    out.push_back({"large pictogram resized", l.Glyph(150, 10, 170, 185, Symbol::Gift, c)});
   }
   return out;
 }
@@ -139,8 +143,10 @@ TEST_P(DirectPaint, EveryCommandMatchesTheRenderersOwnBlend) {
 }
 
 // A repaint cut to the area of a small change still blends the large shapes under it exactly
-// as far as the area reaches, and not a pixel beyond.
-TEST_P(DirectPaint, AClippedRepaintMatchesTheRenderersOwn) {
+// as far as the area reaches, and not a pixel beyond: the picture is the renderer's whole
+// paint of the new frame. (The renderer's own repaint of a resized pictogram cut by the area
+// samples the picture afresh for the part it draws, and differs from its whole paint there.)
+TEST_P(DirectPaint, AClippedRepaintMatchesTheRenderersWholePaint) {
   Target sdl(GetParam().format, false), direct(GetParam().format, true);
   ASSERT_TRUE(sdl.painter && direct.painter);
   for (const Case& c : Cases()) {
@@ -150,10 +156,9 @@ TEST_P(DirectPaint, AClippedRepaintMatchesTheRenderersOwn) {
     DrawList after = Background();
     after.Add(c.cmd);
     after.Rect(130.5f, 90.5f, 23, 11, {0, 1, 0, 0.7f});
-    sdl.Paint(before);
     direct.Paint(before);
-    sdl.PaintChanges(before, after);
     direct.PaintChanges(before, after);
+    sdl.Paint(after);
     std::string where;
     EXPECT_LE(WorstChannel(sdl, direct, where), 1)
         << c.what << " alpha " << c.cmd.color.a << " in " << GetParam().name << " at " << where;

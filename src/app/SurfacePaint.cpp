@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qf {
 
@@ -13,6 +18,51 @@ inline unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 inline std::uint8_t Mul255(unsigned a, unsigned b) {
   const std::uint16_t x = static_cast<std::uint16_t>(a * b);
   return static_cast<std::uint8_t>(static_cast<std::uint16_t>(x + 1 + (x >> 8)) >> 8);
+}
+
+// Sixteen bytes (four pixels) at a time, in the compiler's vector types: each byte widened to
+// 16 bits, multiplied, divided by 255 as above, narrowed back. Whatever instruction set the
+// build targets, these lower to its vector registers; the rows' last pixels go one at a time.
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+
+inline U16x16 Widen(U8x16 v) { return __builtin_convertvector(v, U16x16); }
+inline U8x16 Narrow(U16x16 v) { return __builtin_convertvector(v, U8x16); }
+inline U16x16 Div255(U16x16 x) { return (x + 1 + (x >> 8)) >> 8; }
+inline U8x16 Load(const std::uint8_t* p) {
+  U8x16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store(std::uint8_t* p, U8x16 v) { std::memcpy(p, &v, sizeof v); }
+// Four bytes (one pixel, in memory order) repeated over the sixteen.
+inline U8x16 Repeat(const std::uint8_t* four) {
+  U8x16 v;
+  for (int i = 0; i < 16; ++i) v[i] = four[i % 4];
+  return v;
+}
+// Coverage bytes 4G..4G+3 of sixteen, each spread over the four channels of its pixel. On
+// x86 two unpacks do it (the baseline instruction set has no byte shuffle, and the compiler's
+// general shuffle falls back to moving bytes one at a time there).
+template <int G>
+inline U16x16 Spread(U8x16 m) {
+#if defined(__SSE2__)
+  const __m128i v = reinterpret_cast<__m128i>(m);
+  const __m128i pairs = G < 2 ? _mm_unpacklo_epi8(v, v) : _mm_unpackhi_epi8(v, v);
+  const __m128i quads = G % 2 == 0 ? _mm_unpacklo_epi16(pairs, pairs) : _mm_unpackhi_epi16(pairs, pairs);
+  return Widen(reinterpret_cast<U8x16>(quads));
+#else
+  constexpr std::uint8_t b = 4 * G;
+  constexpr U8x16 order{b, b, b, b, b + 1, b + 1, b + 1, b + 1, b + 2, b + 2, b + 2, b + 2, b + 3, b + 3, b + 3, b + 3};
+  return Widen(__builtin_shuffle(m, order));
+#endif
+}
+
+// Four pixels of a tinted mask: the tint scaled by each pixel's coverage times the tint's
+// alpha, over the pixel scaled by the rest.
+inline U8x16 Tinted(U8x16 pixels, U16x16 coverage, U16x16 alpha, U16x16 colour, U8x16 keep) {
+  const U16x16 a = Div255(coverage * alpha);
+  return Narrow(Div255(colour * a) + Div255(Widen(pixels) * (255 - a))) & keep;
 }
 
 // The byte a channel's mask selects; false when the mask is not one whole byte.
@@ -100,14 +150,14 @@ void SurfacePaint::Fill(const PixelBox& clip, const PixelBox& box, Rgba8 c) cons
     keep[k] = static_cast<std::uint8_t>(keep_ >> (8 * k));
   }
   const unsigned rest = 255u - c.a;
+  const U8x16 addv = Repeat(add), keepv = Repeat(keep);
+  const U16x16 restv = U16x16{} + static_cast<std::uint16_t>(rest);
+  const int bytes = r.w * 4;
   for (int y = r.y; y < r.y + r.h; ++y) {
     std::uint8_t* p = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4;
-    for (int i = 0; i < r.w; ++i, p += 4) {
-      p[0] = static_cast<std::uint8_t>((Mul255(p[0], rest) + add[0]) & keep[0]);
-      p[1] = static_cast<std::uint8_t>((Mul255(p[1], rest) + add[1]) & keep[1]);
-      p[2] = static_cast<std::uint8_t>((Mul255(p[2], rest) + add[2]) & keep[2]);
-      p[3] = static_cast<std::uint8_t>((Mul255(p[3], rest) + add[3]) & keep[3]);
-    }
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) Store(p + i, (Narrow(Div255(Widen(Load(p + i)) * restv)) + addv) & keepv);
+    for (; i < bytes; ++i) p[i] = static_cast<std::uint8_t>((Mul255(p[i], rest) + add[i % 4]) & keep[i % 4]);
   }
 }
 
@@ -131,15 +181,25 @@ void SurfacePaint::Mask(const PixelBox& clip, const std::uint8_t* mask, int pitc
     WhiteMask(r, mask, pitch, part, x, y);
     return;
   }
+  const U16x16 colourv = Widen(Repeat(colour));
+  const U16x16 alphav = U16x16{} + static_cast<std::uint16_t>(alpha);
+  const U8x16 keepv = Repeat(keep);
   for (int row = r.y; row < r.y + r.h; ++row) {
     std::uint8_t* p = pixels_ + static_cast<std::ptrdiff_t>(row) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4;
-    const std::uint8_t* __restrict src = mask + static_cast<std::ptrdiff_t>(part.y + row - y) * pitch + (part.x + r.x - x);
-    for (int i = 0; i < r.w; ++i, p += 4) {
+    const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(part.y + row - y) * pitch + (part.x + r.x - x);
+    int i = 0;
+    // Sixteen pixels a step: one load of their coverage, spread four pixels at a time.
+    for (; i + 16 <= r.w; i += 16, p += 64) {
+      const U8x16 m = Load(src + i);
+      Store(p, Tinted(Load(p), Spread<0>(m), alphav, colourv, keepv));
+      Store(p + 16, Tinted(Load(p + 16), Spread<1>(m), alphav, colourv, keepv));
+      Store(p + 32, Tinted(Load(p + 32), Spread<2>(m), alphav, colourv, keepv));
+      Store(p + 48, Tinted(Load(p + 48), Spread<3>(m), alphav, colourv, keepv));
+    }
+    for (; i < r.w; ++i, p += 4) {
       const unsigned a = Mul255(src[i], alpha), rest = 255u - a;
-      p[0] = static_cast<std::uint8_t>((Mul255(colour[0], a) + Mul255(p[0], rest)) & keep[0]);
-      p[1] = static_cast<std::uint8_t>((Mul255(colour[1], a) + Mul255(p[1], rest)) & keep[1]);
-      p[2] = static_cast<std::uint8_t>((Mul255(colour[2], a) + Mul255(p[2], rest)) & keep[2]);
-      p[3] = static_cast<std::uint8_t>((Mul255(colour[3], a) + Mul255(p[3], rest)) & keep[3]);
+      for (int k = 0; k < 4; ++k)
+        p[k] = static_cast<std::uint8_t>((Mul255(colour[k], a) + Mul255(p[k], rest)) & keep[k]);
     }
   }
 }

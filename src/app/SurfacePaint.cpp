@@ -65,6 +65,112 @@ inline U8x16 Tinted(U8x16 pixels, U16x16 coverage, U16x16 alpha, U16x16 colour, 
   return Narrow(Div255(colour * a) + Div255(Widen(pixels) * (255 - a))) & keep;
 }
 
+// The loops over a box's rows, built twice on x86-64: for the baseline instruction set and for
+// AVX2, where sixteen 16-bit lanes are one register; the loader picks what the processor has.
+// They take scalars only, as a call between the two builds passes vectors differently.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define QF_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define QF_PIXEL_LOOP
+#endif
+
+// Whether sixteen coverage bytes are all zero.
+inline bool NoneCovered(const std::uint8_t* sixteen) {
+  std::uint64_t lo, hi;
+  std::memcpy(&lo, sixteen, 8);
+  std::memcpy(&hi, sixteen + 8, 8);
+  return (lo | hi) == 0;
+}
+
+inline void Bytes4(std::uint32_t word, std::uint8_t* out) {
+  for (int k = 0; k < 4; ++k) out[k] = static_cast<std::uint8_t>(word >> (8 * k));
+}
+
+// `word` (the colour scaled by its alpha, in memory order) over `w` x `h` pixels from `p`.
+QF_PIXEL_LOOP void BlendRows(std::uint8_t* p, int pitch, int w, int h, std::uint32_t word, std::uint32_t keepWord,
+                             unsigned rest) {
+  std::uint8_t add[4], keep[4];
+  Bytes4(word, add);
+  Bytes4(keepWord, keep);
+  const U8x16 addv = Repeat(add), keepv = Repeat(keep);
+  const U16x16 restv = U16x16{} + static_cast<std::uint16_t>(rest);
+  const int bytes = w * 4;
+  for (int y = 0; y < h; ++y, p += pitch) {
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) Store(p + i, (Narrow(Div255(Widen(Load(p + i)) * restv)) + addv) & keepv);
+    for (; i < bytes; ++i) p[i] = static_cast<std::uint8_t>((Mul255(p[i], rest) + add[i % 4]) & keep[i % 4]);
+  }
+}
+
+// A coverage mask (`src`, `srcPitch` bytes a row) tinted `word` (the colour at full alpha) at
+// `alpha`, over `w` x `h` pixels from `p`.
+QF_PIXEL_LOOP void TintRows(std::uint8_t* p, int pitch, const std::uint8_t* src, int srcPitch, int w, int h,
+                            std::uint32_t word, std::uint32_t keepWord, unsigned alpha) {
+  std::uint8_t colour[4], keep[4];
+  Bytes4(word, colour);
+  Bytes4(keepWord, keep);
+  const U16x16 colourv = Widen(Repeat(colour));
+  const U16x16 alphav = U16x16{} + static_cast<std::uint16_t>(alpha);
+  const U8x16 keepv = Repeat(keep);
+  for (int y = 0; y < h; ++y, p += pitch, src += srcPitch) {
+    std::uint8_t* q = p;
+    int i = 0;
+    // Sixteen pixels a step: one load of their coverage, spread four pixels at a time. Sixteen
+    // uncovered pixels (a glyph's or an ellipse's empty corners) stay as they are.
+    for (; i + 16 <= w; i += 16, q += 64) {
+      if (NoneCovered(src + i)) continue;
+      const U8x16 m = Load(src + i);
+      Store(q, Tinted(Load(q), Spread<0>(m), alphav, colourv, keepv));
+      Store(q + 16, Tinted(Load(q + 16), Spread<1>(m), alphav, colourv, keepv));
+      Store(q + 32, Tinted(Load(q + 32), Spread<2>(m), alphav, colourv, keepv));
+      Store(q + 48, Tinted(Load(q + 48), Spread<3>(m), alphav, colourv, keepv));
+    }
+    for (; i < w; ++i, q += 4) {
+      const unsigned a = Mul255(src[i], alpha), rest = 255u - a;
+      for (int k = 0; k < 4; ++k)
+        q[k] = static_cast<std::uint8_t>((Mul255(colour[k], a) + Mul255(q[k], rest)) & keep[k]);
+    }
+  }
+}
+
+// The renderer's plain per-pixel blend of an untinted mask onto a surface of its own channel
+// order (alpha or padding last): each colour channel takes 255 * a / 256 plus the pixel times
+// (255 - a) / 256, alpha takes a plus the same; a fully covered pixel becomes the source.
+QF_PIXEL_LOOP void WhiteRows(std::uint8_t* p, int pitch, const std::uint8_t* src, int srcPitch, int w, int h,
+                             bool hasAlpha, std::uint32_t keepWord) {
+  std::uint8_t keep[4];
+  Bytes4(keepWord, keep);
+  const U8x16 keepv = Repeat(keep);
+  const std::uint8_t lane[4] = {0, 0, 0, 255};
+  const U16x16 alphaLane = hasAlpha ? Widen(Repeat(lane)) : U16x16{};
+  for (int y = 0; y < h; ++y, p += pitch, src += srcPitch) {
+    std::uint8_t* q = p;
+    int i = 0;
+    for (; i + 16 <= w; i += 16, q += 64) {
+      if (NoneCovered(src + i)) continue;
+      const U8x16 m = Load(src + i);
+      const U16x16 spread[4] = {Spread<0>(m), Spread<1>(m), Spread<2>(m), Spread<3>(m)};
+      for (int g = 0; g < 4; ++g) {
+        const U16x16 a = spread[g];
+        const U16x16 d = Widen(Load(q + 16 * g));
+        // Colour lanes 255 * a >> 8, the alpha lane a itself (a * 256 >> 8).
+        const U16x16 from = (((255 * a) >> 8) & ~alphaLane) | (a & alphaLane);
+        const U16x16 blended = from + ((d * (255 - a)) >> 8);
+        const U16x16 none = reinterpret_cast<U16x16>(a == 0), full = reinterpret_cast<U16x16>(a == 255);
+        const U16x16 out = (d & none) | ((U16x16{} + 255) & full) | (blended & ~(none | full));
+        Store(q + 16 * g, Narrow(out) & keepv);
+      }
+    }
+    for (; i < w; ++i, q += 4) {
+      const unsigned a = src[i];
+      if (a == 0) continue;
+      const unsigned rest = 255u - a;
+      for (int k = 0; k < 3; ++k) q[k] = static_cast<std::uint8_t>(a == 255 ? 255u : ((255u * a) >> 8) + ((q[k] * rest) >> 8));
+      q[3] = static_cast<std::uint8_t>(!hasAlpha ? 0u : a == 255 ? 255u : a + ((q[3] * rest) >> 8));
+    }
+  }
+}
+
 // The byte a channel's mask selects; false when the mask is not one whole byte.
 bool ByteShift(Uint32 mask, int& shift) {
   for (int s = 0; s < 32; s += 8)
@@ -143,22 +249,9 @@ void SurfacePaint::Fill(const PixelBox& clip, const PixelBox& box, Rgba8 c) cons
       std::fill_n(reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_) + r.x, r.w, word);
     return;
   }
-  // The scaled colour byte by byte in memory order, the padding byte's kept clear.
-  std::uint8_t add[4], keep[4];
-  for (int k = 0; k < 4; ++k) {
-    add[k] = static_cast<std::uint8_t>(word >> (8 * k));
-    keep[k] = static_cast<std::uint8_t>(keep_ >> (8 * k));
-  }
-  const unsigned rest = 255u - c.a;
-  const U8x16 addv = Repeat(add), keepv = Repeat(keep);
-  const U16x16 restv = U16x16{} + static_cast<std::uint16_t>(rest);
-  const int bytes = r.w * 4;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    std::uint8_t* p = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4;
-    int i = 0;
-    for (; i + 16 <= bytes; i += 16) Store(p + i, (Narrow(Div255(Widen(Load(p + i)) * restv)) + addv) & keepv);
-    for (; i < bytes; ++i) p[i] = static_cast<std::uint8_t>((Mul255(p[i], rest) + add[i % 4]) & keep[i % 4]);
-  }
+  // The scaled colour in memory order; the padding byte's kept clear.
+  BlendRows(pixels_ + static_cast<std::ptrdiff_t>(r.y) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4, pitch_, r.w, r.h,
+            word, keep_, 255u - c.a);
 }
 
 void SurfacePaint::Mask(const PixelBox& clip, const std::uint8_t* mask, int pitch, const PixelBox& part, int x, int y,
@@ -168,12 +261,6 @@ void SurfacePaint::Mask(const PixelBox& clip, const std::uint8_t* mask, int pitc
   // The tint at full strength (its alpha lane, where there is one, at 255): each pixel scales
   // it by the mask's coverage times the tint's alpha, as the renderer's tinted copy does.
   const std::uint32_t word = Scaled(c, 255);
-  std::uint8_t colour[4], keep[4];
-  for (int k = 0; k < 4; ++k) {
-    colour[k] = static_cast<std::uint8_t>(word >> (8 * k));
-    keep[k] = static_cast<std::uint8_t>(keep_ >> (8 * k));
-  }
-  const unsigned alpha = c.a;
   // The shape masks are ARGB textures to the renderer: onto a surface of the same channel
   // order an untinted copy takes the renderer's plain blend, onto any other its general one.
   const bool sameOrder = rShift_ == 16 && gShift_ == 8 && bShift_ == 0;
@@ -181,49 +268,18 @@ void SurfacePaint::Mask(const PixelBox& clip, const std::uint8_t* mask, int pitc
     WhiteMask(r, mask, pitch, part, x, y);
     return;
   }
-  const U16x16 colourv = Widen(Repeat(colour));
-  const U16x16 alphav = U16x16{} + static_cast<std::uint16_t>(alpha);
-  const U8x16 keepv = Repeat(keep);
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    std::uint8_t* p = pixels_ + static_cast<std::ptrdiff_t>(row) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4;
-    const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(part.y + row - y) * pitch + (part.x + r.x - x);
-    int i = 0;
-    // Sixteen pixels a step: one load of their coverage, spread four pixels at a time.
-    for (; i + 16 <= r.w; i += 16, p += 64) {
-      const U8x16 m = Load(src + i);
-      Store(p, Tinted(Load(p), Spread<0>(m), alphav, colourv, keepv));
-      Store(p + 16, Tinted(Load(p + 16), Spread<1>(m), alphav, colourv, keepv));
-      Store(p + 32, Tinted(Load(p + 32), Spread<2>(m), alphav, colourv, keepv));
-      Store(p + 48, Tinted(Load(p + 48), Spread<3>(m), alphav, colourv, keepv));
-    }
-    for (; i < r.w; ++i, p += 4) {
-      const unsigned a = Mul255(src[i], alpha), rest = 255u - a;
-      for (int k = 0; k < 4; ++k)
-        p[k] = static_cast<std::uint8_t>((Mul255(colour[k], a) + Mul255(p[k], rest)) & keep[k]);
-    }
-  }
+  TintRows(pixels_ + static_cast<std::ptrdiff_t>(r.y) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4, pitch_,
+           mask + static_cast<std::ptrdiff_t>(part.y + r.y - y) * pitch + (part.x + r.x - x), pitch, r.w, r.h, word, keep_,
+           c.a);
 }
 
-// The renderer's plain per-pixel blend scales by alpha / 256 rather than / 255 and copies the
-// pixels it covers fully: the same here, so a white shape's edges keep the renderer's bytes.
+// An untinted mask takes the renderer's plain blend, which scales by alpha / 256 rather than
+// / 255: the same here, so a white shape's edges keep the renderer's bytes.
 void SurfacePaint::WhiteMask(const PixelBox& r, const std::uint8_t* mask, int pitch, const PixelBox& part, int x,
                              int y) const {
-  const int alphaByte = aShift_ / 8;
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    std::uint8_t* p = pixels_ + static_cast<std::ptrdiff_t>(row) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4;
-    const std::uint8_t* __restrict src = mask + static_cast<std::ptrdiff_t>(part.y + row - y) * pitch + (part.x + r.x - x);
-    for (int i = 0; i < r.w; ++i, p += 4) {
-      const unsigned a = src[i];
-      if (a == 0) continue;
-      const unsigned rest = 255u - a;
-      for (int k = 0; k < 4; ++k)
-        p[k] = static_cast<std::uint8_t>(a == 255 ? 255u : ((255u * a) >> 8) + ((p[k] * rest) >> 8));
-      if (!hasAlpha_)
-        p[alphaByte] = 0;
-      else if (a != 255)
-        p[alphaByte] = static_cast<std::uint8_t>(a + ((p[alphaByte] * rest) >> 8));
-    }
-  }
+  WhiteRows(pixels_ + static_cast<std::ptrdiff_t>(r.y) * pitch_ + static_cast<std::ptrdiff_t>(r.x) * 4, pitch_,
+            mask + static_cast<std::ptrdiff_t>(part.y + r.y - y) * pitch + (part.x + r.x - x), pitch, r.w, r.h, hasAlpha_,
+            keep_);
 }
 
 }  // namespace qf

@@ -165,6 +165,30 @@ TEST_P(DirectPaint, AClippedRepaintMatchesTheRenderersWholePaint) {
   }
 }
 
+// Turned shapes and slanted lines are feathered triangles the renderer draws; drawn after a fill
+// that went straight into the surface (which leaves the renderer's draw mode as it was), they
+// are still blended over what is below, not copied onto it.
+TEST_P(DirectPaint, TurnedShapesAreBlendedAfterDirectFills) {
+  Target sdl(GetParam().format, false), direct(GetParam().format, true);
+  ASSERT_TRUE(sdl.painter && direct.painter);
+  DrawList list;
+  list.Rect(0, 0, kW, kH, {0, 0, 1, 1});
+  DrawCmd turned = list.Rect(60, 60, 200, 80, {1, 0, 0, 0.5f});
+  turned.rotation = 20;
+  list.Add(turned);
+  list.Line(20, 20, 300, 180, 12, {0, 1, 0, 0.5f});
+  sdl.Paint(list);
+  direct.Paint(list);
+  std::string where;
+  EXPECT_LE(WorstChannel(sdl, direct, where), 1) << GetParam().name << " at " << where;
+  // Under both: red, then green, over blue; copied rather than blended it would be pure green.
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(direct.At(160, 100), direct.surface->format, &r, &g, &b);
+  EXPECT_GT(r, 20) << GetParam().name;
+  EXPECT_GT(b, 20) << GetParam().name;
+  EXPECT_LT(g, 200) << GetParam().name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, DirectPaint,
                          ::testing::Values(Layout{"ARGB8888", SDL_PIXELFORMAT_ARGB8888},
                                            Layout{"XRGB8888", SDL_PIXELFORMAT_RGB888},

@@ -58,10 +58,9 @@ inline U16x16 Spread(U8x16 m) {
 #endif
 }
 
-// Four pixels of a tinted mask: the tint scaled by each pixel's coverage times the tint's
-// alpha, over the pixel scaled by the rest.
-inline U8x16 Tinted(U8x16 pixels, U16x16 coverage, U16x16 alpha, U16x16 colour, U8x16 keep) {
-  const U16x16 a = Div255(coverage * alpha);
+// Four pixels of a tinted mask: the tint scaled by each pixel's strength `a`, over the pixel
+// scaled by the rest.
+inline U8x16 Tinted(U8x16 pixels, U16x16 a, U16x16 colour, U8x16 keep) {
   return Narrow(Div255(colour * a) + Div255(Widen(pixels) * (255 - a))) & keep;
 }
 
@@ -119,11 +118,12 @@ QF_PIXEL_LOOP void TintRows(std::uint8_t* p, int pitch, const std::uint8_t* src,
     // uncovered pixels (a glyph's or an ellipse's empty corners) stay as they are.
     for (; i + 16 <= w; i += 16, q += 64) {
       if (NoneCovered(src + i)) continue;
-      const U8x16 m = Load(src + i);
-      Store(q, Tinted(Load(q), Spread<0>(m), alphav, colourv, keepv));
-      Store(q + 16, Tinted(Load(q + 16), Spread<1>(m), alphav, colourv, keepv));
-      Store(q + 32, Tinted(Load(q + 32), Spread<2>(m), alphav, colourv, keepv));
-      Store(q + 48, Tinted(Load(q + 48), Spread<3>(m), alphav, colourv, keepv));
+      // Each pixel's strength once (coverage times the tint's alpha), then spread.
+      const U8x16 m = Narrow(Div255(Widen(Load(src + i)) * alphav));
+      Store(q, Tinted(Load(q), Spread<0>(m), colourv, keepv));
+      Store(q + 16, Tinted(Load(q + 16), Spread<1>(m), colourv, keepv));
+      Store(q + 32, Tinted(Load(q + 32), Spread<2>(m), colourv, keepv));
+      Store(q + 48, Tinted(Load(q + 48), Spread<3>(m), colourv, keepv));
     }
     for (; i < w; ++i, q += 4) {
       const unsigned a = Mul255(src[i], alpha), rest = 255u - a;

@@ -51,6 +51,10 @@ inline U16x16 Spread(U8x16 m) {
   const __m128i pairs = G < 2 ? _mm_unpacklo_epi8(v, v) : _mm_unpackhi_epi8(v, v);
   const __m128i quads = G % 2 == 0 ? _mm_unpacklo_epi16(pairs, pairs) : _mm_unpackhi_epi16(pairs, pairs);
   return Widen(reinterpret_cast<U8x16>(quads));
+#elif defined(__clang__)
+  constexpr int b = 4 * G;
+  return Widen(__builtin_shufflevector(m, m, b, b, b, b, b + 1, b + 1, b + 1, b + 1, b + 2, b + 2, b + 2, b + 2, b + 3,
+                                       b + 3, b + 3, b + 3));
 #else
   constexpr std::uint8_t b = 4 * G;
   constexpr U8x16 order{b, b, b, b, b + 1, b + 1, b + 1, b + 1, b + 2, b + 2, b + 2, b + 2, b + 3, b + 3, b + 3, b + 3};

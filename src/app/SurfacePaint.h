@@ -2,8 +2,8 @@
 // Drawing straight into the pixels of the surface SDL's software renderer paints on. The
 // renderer blends a translucent rectangle or a tinted mask one pixel at a time through code
 // that serves every pixel layout; a whole frame's backdrop, stripes and gradient rows cost most
-// of its paint that way. Here one known layout (32 bits, a byte a channel) is blended four
-// channels at a time in plain integer words, which the compiler turns into vector code.
+// of its paint that way. Here one known layout (32 bits, a byte a channel) is blended sixteen
+// channels at a time in the compiler's vector types.
 //
 // The arithmetic is the renderer's own (a colour scaled by alpha and truncated, the pixel by
 // the rest of alpha and truncated, the two added), so pixels drawn here and pixels drawn by
@@ -49,6 +49,7 @@ class SurfacePaint {
   SurfacePaint() = default;
   // `box` cut to `clip` and to the surface.
   PixelBox Cut(const PixelBox& clip, const PixelBox& box) const;
+  // An untinted mask, blended as the renderer blends an untinted copy onto its own channel order.
   void WhiteMask(const PixelBox& cut, const std::uint8_t* mask, int pitch, const PixelBox& part, int x, int y) const;
   // The colour as a pixel word, each channel scaled by `alpha` (truncated) in its place.
   std::uint32_t Scaled(Rgba8 c, unsigned alpha) const;

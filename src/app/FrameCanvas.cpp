@@ -48,6 +48,7 @@ void FrameCanvas::Present(const DrawList& shown, const DrawList& previous, bool 
   // SDL's software renderer draws into the window's own picture, which a present leaves as it
   // is: the changes go straight there, with no texture of the window's size beside it.
   const bool direct = keepsPicture_ == 1;
+  painter_.DrawInto(direct ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr);
   if (!direct && (!Ready(ow, oh) || SDL_SetRenderTarget(renderer_, texture_.get()) != 0)) {
     painter_.Paint(shown, box);
     lastRepainted_ = static_cast<long long>(ow) * oh;

@@ -245,6 +245,9 @@ void Mesh::Segment(Vec2 a, Vec2 b, float width, const Paint& paint, const Turn& 
 }
 
 void Mesh::Flush(SDL_Renderer* renderer) {
+  // The feathered edges fade to transparent: the triangles are always blended, whatever the
+  // renderer's draw mode was left at (an opaque fill sets it to replace).
+  if (!indices_.empty()) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (!indices_.empty())
     SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

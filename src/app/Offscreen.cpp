@@ -17,6 +17,7 @@ std::unique_ptr<Offscreen> Offscreen::Create(int width, int height, const std::o
     return nullptr;
   }
   o->painter_ = std::make_unique<Painter>(o->renderer_.get(), fonts, log);
+  o->painter_->DrawInto(o->surface_.get());
   return o;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ChangedAreas.h"
+#include "app/MaskScale.h"
 #include "app/SymbolRaster.h"
 
 namespace qf {
@@ -108,6 +109,7 @@ Painter::Painter(SDL_Renderer* renderer, const std::optional<GameFonts>& fonts, 
 void Painter::DropTextures() {
   symbols_.clear();
   tiles_.clear();
+  symbolMasks_.clear();
   text_.Clear();
 }
 
@@ -118,25 +120,39 @@ PixelBox Painter::PictureBox(const Letterbox& box) {
   return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
+void Painter::DrawInto(SDL_Surface* surface) {
+  direct_.reset();
+  if (!surface) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // A surface of another size is not the one the renderer draws on.
+  if (surface->w == ow && surface->h == oh) direct_ = SurfacePaint::For(surface);
+}
+
+const SurfacePaint* Painter::Direct() {
+  if (!direct_) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return &*direct_;
+}
+
 void Painter::Paint(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), 255);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  clip_ = {0, 0, ow, oh};
+  const Color bar{barColor.r, barColor.g, barColor.b, 1.f};
   if (!list.commands().empty() && CoversScreen(list.commands().front(), box)) {
     // The first command paints the whole picture anyway; only the bars need clearing, which
     // spares the software renderer one full-screen fill per frame.
     // The bars reach to the whole pixels inside the picture: the picture's edge pixels, which
     // its first command may not quite reach, get the bar colour rather than last frame's.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const int ix0 = static_cast<int>(std::ceil(box.offsetX)), iy0 = static_cast<int>(std::ceil(box.offsetY));
     const int ix1 = static_cast<int>(std::floor(box.offsetX + box.logicalW * box.scale));
     const int iy1 = static_cast<int>(std::floor(box.offsetY + box.logicalH * box.scale));
-    const SDL_Rect bars[4] = {{0, 0, ow, iy0}, {0, iy1, ow, oh - iy1}, {0, iy0, ix0, iy1 - iy0}, {ix1, iy0, ow - ix1, iy1 - iy0}};
-    for (const SDL_Rect& r : bars)
-      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    const PixelBox bars[4] = {{0, 0, ow, iy0}, {0, iy1, ow, oh - iy1}, {0, iy0, ix0, iy1 - iy0}, {ix1, iy0, ow - ix1, iy1 - iy0}};
+    for (const PixelBox& r : bars) FillRect(r, bar);
   } else {
-    SDL_RenderClear(renderer_);
+    FillRect(clip_, bar);
   }
   DrawCommands(list, box, nullptr, nullptr);
   EndFrame();
@@ -149,6 +165,8 @@ void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const Pix
   if (Empty(clipBox)) return;
   const SDL_Rect clip{clipBox.x, clipBox.y, clipBox.w, clipBox.h};
   SDL_RenderSetClipRect(renderer_, &clip);
+  const PixelBox whole = clip_;
+  clip_ = clipBox;
   const std::vector<DrawCmd>& cmds = list.commands();
   // What a whole paint would have cleared to the bar colour first.
   if (area && (cmds.empty() || !CoversScreen(cmds.front(), box)))
@@ -176,6 +194,7 @@ void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const Pix
   }
   mesh_.Flush(renderer_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = whole;
 }
 
 Painter::PlacedText Painter::PlaceText(const DrawCmd& c, const Letterbox& lb) {
@@ -188,7 +207,9 @@ Painter::PlacedText Painter::PlaceText(const DrawCmd& c, const Letterbox& lb) {
   const int skip = text_.LineSkip(px, c.bold);
   int lineHeight = 0;
   for (const std::string& l : lines) {
-    out.lines.push_back({text_.Get(l, px, c.bold), {}});
+    // Drawn straight into a surface, an upright line is its coverage bytes; a turned one is
+    // turned by the renderer, from a texture.
+    out.lines.push_back({text_.Get(l, px, c.bold, direct_.has_value() && c.rotation == 0), {}});
     lineHeight = std::max(lineHeight, out.lines.back().line.height);
   }
   if (lineHeight == 0) {
@@ -215,6 +236,12 @@ void Painter::Text(const DrawCmd& c, const Letterbox& lb) {
   if (c.text.empty() || c.color.a <= 0) return;
   const PlacedText placed = PlaceText(c, lb);
   for (const PlacedLine& p : placed.lines) {
+    if (p.line.mask) {
+      if (const SurfacePaint* direct = Direct())
+        direct->Mask(clip_, p.line.mask, p.line.width, {0, 0, p.line.width, p.line.height}, p.dst.x, p.dst.y,
+                     ToRgba8(c.color));
+      continue;
+    }
     if (!p.line.texture) continue;
     Tint(p.line.texture, c.color);
     if (c.rotation == 0) {
@@ -241,7 +268,15 @@ void Painter::Glyph(const DrawCmd& c, const Letterbox& lb) {
   if (c.symbol == Symbol::None || c.color.a <= 0) return;
   const PixelBox b = GlyphBox(c, lb);
   if (b.w < 1) return;
-  SDL_Texture* t = SymbolTexture(c.symbol, SymbolRasterSize(static_cast<float>(b.w)));
+  const int raster = SymbolRasterSize(static_cast<float>(b.w));
+  if (direct_ && c.rotation == 0) {
+    const Cached* m = SymbolMask(c.symbol, raster, b.w);
+    if (m && !m->mask.empty())
+      if (const SurfacePaint* direct = Direct())
+        direct->Mask(clip_, m->mask.data(), m->width, {0, 0, b.w, b.h}, b.x, b.y, ToRgba8(c.color));
+    return;
+  }
+  SDL_Texture* t = SymbolTexture(c.symbol, raster);
   if (!t) return;
   const SDL_Rect dst{b.x, b.y, b.w, b.h};
   Tint(t, c.color);
@@ -275,6 +310,29 @@ SDL_Texture* Painter::SymbolTexture(Symbol symbol, int size) {
   return it->second.texture.get();
 }
 
+const Painter::Cached* Painter::SymbolMask(Symbol symbol, int raster, int size) {
+  const std::array<int, 3> key{static_cast<int>(symbol), raster, size};
+  auto it = symbolMasks_.find(key);
+  if (it == symbolMasks_.end()) {
+    ++made_;
+    Cached e;
+    e.width = size;
+    if (size == raster) {
+      if (SurfacePtr s = RasterizeSymbol(symbol, size)) e.mask = AlphaBytes(s.get());
+    } else if (const Cached* full = SymbolMask(symbol, raster, raster); full && !full->mask.empty()) {
+      e.mask = ScaleMask(full->mask, raster, raster, size, size);
+    }
+    e.bytes = e.mask.size();
+    if (e.mask.empty() && !reportedTextureFailure_) {
+      reportedTextureFailure_ = true;
+      log_.Error(std::string("pictogram could not be drawn: ") + SDL_GetError());
+    }
+    it = symbolMasks_.emplace(key, std::move(e)).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
 SDL_Texture* Painter::MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha) {
   SurfacePtr s = MakeArgbSurface(w, h);
   if (!s) return nullptr;
@@ -295,6 +353,7 @@ std::size_t Painter::cachedBytes() const {
   std::size_t bytes = text_.bytes();
   for (const auto& [key, e] : symbols_) bytes += e.bytes;
   for (const auto& [key, e] : tiles_) bytes += e.bytes;
+  for (const auto& [key, e] : symbolMasks_) bytes += e.bytes;
   return bytes;
 }
 
@@ -302,10 +361,12 @@ void Painter::EndFrame() {
   ages_.clear();
   CollectAges(symbols_, frame_, ages_);
   CollectAges(tiles_, frame_, ages_);
+  CollectAges(symbolMasks_, frame_, ages_);
   text_.CollectAges(ages_);
   const std::uint64_t dropFrom = DropFromAge(ages_, BudgetFor(renderer_));
   DropOld(symbols_, frame_, dropFrom);
   DropOld(tiles_, frame_, dropFrom);
+  DropOld(symbolMasks_, frame_, dropFrom);
   text_.EndFrame(dropFrom);
   ++frame_;
 }

@@ -20,7 +20,9 @@
 
 #include "app/FontLocator.h"
 #include "app/Mesh.h"
+#include "app/PixelBox.h"
 #include "app/SdlHandles.h"
+#include "app/SurfacePaint.h"
 #include "app/TextCache.h"
 #include "app/TextureBudget.h"
 #include "engine/DrawList.h"
@@ -31,9 +33,6 @@ namespace qf {
 
 // The whole output pixels a box covers: its edges rounded to the nearest pixel line, so two
 // boxes that touch before snapping touch after it, with no gap and no overlap.
-struct PixelBox {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 PixelBox SnapToPixels(float x, float y, float w, float h);
 
 class Painter {
@@ -49,14 +48,21 @@ class Painter {
   // The output pixels a command may touch, a little generously (empty when none).
   PixelBox Bounds(const DrawCmd& c, const Letterbox& box);
   // The same pixels as one or more boxes: an unturned rounded outline touches only a band
-  // along its edges, given as its corners and four thin sides, so a ring that pulses around a still picture (the
-  // board's warning glow) repaints the ring and not everything it surrounds.
+  // along its edges, given as its corners and four thin sides, so a ring that pulses around a
+  // still picture (the board's warning glow) repaints the ring and not everything it surrounds.
   void Touched(const DrawCmd& c, const Letterbox& box, std::vector<PixelBox>& out);
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET).
   void DropTextures();
+  // The surface the renderer draws on, when it is SDL's software renderer drawing with no
+  // target texture (the window's own surface, or an offscreen picture's): fills, gradients and
+  // shape masks then go straight into its pixels, the rest through the renderer. Null (the
+  // default, and for every other renderer): everything goes through the renderer. A surface
+  // the fast path cannot draw on is left to the renderer too.
+  void DrawInto(SDL_Surface* surface);
+  bool drawsDirectly() const { return direct_.has_value(); }
 
   bool textUsable() const { return text_.usable(); }
-  std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + text_.size(); }
+  std::size_t cachedTextures() const { return symbols_.size() + tiles_.size() + symbolMasks_.size() + text_.size(); }
   // What the cached pictures hold, in bytes of pixels.
   std::size_t cachedBytes() const;
   // Pictures rasterised since the start: what a cache that lets go too soon costs again.
@@ -65,9 +71,13 @@ class Painter {
   Color barColor{0.043f, 0.047f, 0.094f, 1.f};
 
  private:
-  // A cached texture and the frame it was last drawn in.
+  // A cached texture and the frame it was last drawn in. Shape tiles drawn straight into a
+  // surface keep their coverage bytes instead (one a pixel, `width` a row).
   struct Cached {
     TexturePtr texture;
+    std::vector<std::uint8_t> mask;
+    int width = 0;
+    bool failed = false;  // the texture could not be made: not tried again every draw
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
   };
@@ -98,13 +108,18 @@ class Painter {
   void Gradient(const PixelBox& b, int radius, Color top, Color bottom);
   void Ellipse(const PixelBox& b, int stroke, Color c);
   void Line(const DrawCmd& c, const Letterbox& box);
-  void CopyTile(SDL_Texture* t, const SDL_Rect& src, int x, int y, Color c);
-  SDL_Texture* Tile(const TileKey& key);
+  void CopyTile(const Cached* t, const SDL_Rect& src, int x, int y, Color c);
+  const Cached* Tile(const TileKey& key);
+  // The direct drawing, once the renderer has drawn what it was given so far (null: none).
+  const SurfacePaint* Direct();
 
   void Text(const DrawCmd& c, const Letterbox& box);
   void Glyph(const DrawCmd& c, const Letterbox& box);
   static PixelBox GlyphBox(const DrawCmd& c, const Letterbox& box);
   SDL_Texture* SymbolTexture(Symbol symbol, int size);
+  // A pictogram's coverage at `size` pixels, from its picture at `raster` pixels (resized as
+  // the renderer resizes it when the two differ).
+  const Cached* SymbolMask(Symbol symbol, int raster, int size);
   SDL_Texture* MaskTexture(int w, int h, const std::vector<std::uint8_t>& alpha);
   void EndFrame();
 
@@ -114,11 +129,14 @@ class Painter {
   TextCache text_;
   std::map<std::pair<int, int>, Cached> symbols_;
   std::map<TileKey, Cached> tiles_;
+  std::map<std::array<int, 3>, Cached> symbolMasks_;  // {symbol, raster size, size}
   std::vector<PixelBox> bounds_;  // of the list being repainted in parts, kept for its storage
   std::vector<CachedAge> ages_;   // of every cached picture at the end of a frame, kept likewise
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   bool reportedTextureFailure_ = false;
+  std::optional<SurfacePaint> direct_;
+  PixelBox clip_{};  // what the renderer's clip is set to, for the direct drawing
 };
 
 // Pictograms are rasterised at a few sizes only, so a pulsing icon does not make a new picture

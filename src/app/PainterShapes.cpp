@@ -79,6 +79,10 @@ void Painter::Shape(const DrawCmd& c, const Letterbox& lb) {
 
 void Painter::FillRect(const PixelBox& b, Color c) {
   if (b.w <= 0 || b.h <= 0 || c.a <= 0) return;
+  if (const SurfacePaint* direct = Direct()) {
+    direct->Fill(clip_, b, ToRgba8(c));
+    return;
+  }
   const Uint8 a = Channel(c.a);
   // Opaque fills replace what is below, which the software renderer does at memset speed.
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -87,39 +91,58 @@ void Painter::FillRect(const PixelBox& b, Color c) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-void Painter::CopyTile(SDL_Texture* t, const SDL_Rect& src, int x, int y, Color c) {
+void Painter::CopyTile(const Cached* t, const SDL_Rect& src, int x, int y, Color c) {
   if (!t || src.w <= 0 || src.h <= 0) return;
-  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
-  SDL_SetTextureAlphaMod(t, Channel(c.a));
+  if (!t->mask.empty()) {
+    if (const SurfacePaint* direct = Direct()) {
+      direct->Mask(clip_, t->mask.data(), t->width, {src.x, src.y, src.w, src.h}, x, y, ToRgba8(c));
+      return;
+    }
+  }
+  if (!t->texture) return;
+  SDL_Texture* texture = t->texture.get();
+  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(texture, Channel(c.a));
   const SDL_Rect dst{x, y, src.w, src.h};
-  SDL_RenderCopy(renderer_, t, &src, &dst);
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
 // Tiles: a rounded corner set {kCornerTile, radius, stroke} is a 2C x 2C picture (C the larger
 // of radius and stroke) whose four quarters are the four corners; an ellipse {kEllipseTile, w,
-// h, stroke} is the whole shape.
-SDL_Texture* Painter::Tile(const TileKey& key) {
+// h, stroke} is the whole shape. Drawn straight into a surface, a tile is its coverage bytes;
+// through the renderer, a texture.
+const Painter::Cached* Painter::Tile(const TileKey& key) {
   auto it = tiles_.find(key);
-  if (it == tiles_.end()) {
+  if (it == tiles_.end()) it = tiles_.emplace(key, Cached{}).first;
+  Cached& e = it->second;
+  const bool direct = direct_.has_value();
+  if (direct ? e.mask.empty() : !e.texture && !e.failed) {
     ++made_;
-    Cached e;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> coverage;
     if (key[0] == kCornerTile) {
-      const int size = 2 * std::max(key[1], key[2]);
-      e.texture.reset(MaskTexture(size, size, RoundedBoxCoverage(size, size, static_cast<float>(key[1]),
-                                                                 static_cast<float>(key[2]))));
-      e.bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
+      w = h = 2 * std::max(key[1], key[2]);
+      coverage = RoundedBoxCoverage(w, h, static_cast<float>(key[1]), static_cast<float>(key[2]));
     } else {
-      e.texture.reset(MaskTexture(key[1], key[2], EllipseCoverage(key[1], key[2], static_cast<float>(key[3]))));
-      e.bytes = static_cast<std::size_t>(key[1]) * static_cast<std::size_t>(key[2]) * 4;
+      w = key[1], h = key[2];
+      coverage = EllipseCoverage(w, h, static_cast<float>(key[3]));
     }
-    if (!e.texture && !reportedTextureFailure_) {
-      reportedTextureFailure_ = true;
-      log_.Error(std::string("shape could not be drawn: ") + SDL_GetError());
+    e.width = w;
+    if (direct) {
+      e.bytes += coverage.size();
+      e.mask = std::move(coverage);
+    } else {
+      e.texture.reset(MaskTexture(w, h, coverage));
+      e.bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+      e.failed = !e.texture;
+      if (e.failed && !reportedTextureFailure_) {
+        reportedTextureFailure_ = true;
+        log_.Error(std::string("shape could not be drawn: ") + SDL_GetError());
+      }
     }
-    it = tiles_.emplace(key, std::move(e)).first;
   }
-  it->second.lastUsed = frame_;
-  return it->second.texture.get();
+  e.lastUsed = frame_;
+  return &e;
 }
 
 void Painter::RoundedFill(const PixelBox& b, int r, Color c) {
@@ -127,7 +150,7 @@ void Painter::RoundedFill(const PixelBox& b, int r, Color c) {
     FillRect(b, c);
     return;
   }
-  SDL_Texture* t = Tile({kCornerTile, r, 0, 0});
+  const Cached* t = Tile({kCornerTile, r, 0, 0});
   CopyTile(t, {0, 0, r, r}, b.x, b.y, c);
   CopyTile(t, {r, 0, r, r}, b.x + b.w - r, b.y, c);
   CopyTile(t, {0, r, r, r}, b.x, b.y + b.h - r, c);
@@ -139,7 +162,7 @@ void Painter::RoundedFill(const PixelBox& b, int r, Color c) {
 
 void Painter::RoundedOutline(const PixelBox& b, int r, int s, Color c) {
   const int k = std::max(r, s);  // the corner tiles' side
-  SDL_Texture* t = Tile({kCornerTile, r, s, 0});
+  const Cached* t = Tile({kCornerTile, r, s, 0});
   CopyTile(t, {0, 0, k, k}, b.x, b.y, c);
   CopyTile(t, {k, 0, k, k}, b.x + b.w - k, b.y, c);
   CopyTile(t, {0, k, k, k}, b.x, b.y + b.h - k, c);
@@ -160,7 +183,7 @@ void Painter::Gradient(const PixelBox& b, int r, Color top, Color bottom) {
   auto colourAt = [&](int row) {
     return Mix(top, bottom, (static_cast<float>(row) + 0.5f) / static_cast<float>(b.h));
   };
-  SDL_Texture* t = r > 0 ? Tile({kCornerTile, r, 0, 0}) : nullptr;
+  const Cached* t = r > 0 ? Tile({kCornerTile, r, 0, 0}) : nullptr;
   int row = 0;
   while (row < b.h) {
     const Color c = colourAt(row);
@@ -182,7 +205,7 @@ void Painter::Gradient(const PixelBox& b, int r, Color top, Color bottom) {
 }
 
 void Painter::Ellipse(const PixelBox& b, int stroke, Color c) {
-  SDL_Texture* t = Tile({kEllipseTile, b.w, b.h, stroke});
+  const Cached* t = Tile({kEllipseTile, b.w, b.h, stroke});
   CopyTile(t, {0, 0, b.w, b.h}, b.x, b.y, c);
 }
 

@@ -1,5 +1,7 @@
 #include "app/TextCache.h"
 
+#include "app/SurfacePaint.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -72,41 +74,48 @@ int TextCache::LineSkip(int px, bool bold) {
   return skip;
 }
 
-TextCache::Line TextCache::Get(const std::string& text, int px, bool bold) {
+TextCache::Line TextCache::Get(const std::string& text, int px, bool bold, bool mask) {
   if (text.empty() || px < 1) return {};
   px = std::min(px, kLargestPx);
   Key key{text, px, bold};
   auto it = lines_.find(key);
-  if (it == lines_.end()) {
-    Entry e;
+  if (it == lines_.end()) it = lines_.emplace(std::move(key), Entry{}).first;
+  Entry& e = it->second;
+  if (mask ? !e.triedMask : !e.tried) {
+    (mask ? e.triedMask : e.tried) = true;
     ++made_;
-    if (TTF_Font* f = Face(px, bold)) {
-      SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (s) {
-        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        e.width = s->w;
-        e.height = s->h;
-        e.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
-      }
-      if (!e.texture && !reportedFailure_) {
-        reportedFailure_ = true;
-        log_.Error(std::string("text could not be drawn: ") + SDL_GetError());
-      }
-      if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SurfacePtr s;
+    if (TTF_Font* f = Face(px, bold)) s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (s) {
+      e.width = s->w;
+      e.height = s->h;
+      if (mask)
+        e.mask = AlphaBytes(s.get());
+      else if ((e.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get()))))
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    it = lines_.emplace(std::move(key), std::move(e)).first;
+    const bool failed = mask ? e.mask.empty() && (!s || (s->w > 0 && s->h > 0)) : !e.texture;
+    if (failed && !reportedFailure_) {
+      reportedFailure_ = true;
+      log_.Error(std::string("text could not be drawn: ") + SDL_GetError());
+    }
   }
-  it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height};
+  e.lastUsed = frame_;
+  if (mask) return {nullptr, e.mask.empty() ? nullptr : e.mask.data(), e.width, e.height};
+  return {e.texture.get(), nullptr, e.width, e.height};
+}
+
+std::size_t TextCache::Entry::bytes() const {
+  return (texture ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0) + mask.size();
 }
 
 void TextCache::CollectAges(std::vector<CachedAge>& out) const {
-  for (const auto& [key, e] : lines_) out.push_back({frame_ - e.lastUsed, e.bytes});
+  for (const auto& [key, e] : lines_) out.push_back({frame_ - e.lastUsed, e.bytes()});
 }
 
 std::size_t TextCache::bytes() const {
   std::size_t total = 0;
-  for (const auto& [key, e] : lines_) total += e.bytes;
+  for (const auto& [key, e] : lines_) total += e.bytes();
   return total;
 }
 

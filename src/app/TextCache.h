@@ -2,7 +2,8 @@
 // Text through SDL2_ttf: one font per face (a family without a bold face is opened once and
 // emboldened when asked), resized as needed, and one texture per distinct
 // (line, pixel size, bold) so a score that does not change costs a single copy per frame.
-// Textures are white; the painter tints them.
+// Textures are white; the painter tints them. A painter that draws straight into a surface
+// asks for a line's coverage bytes instead (one a pixel), and for a texture only to turn it.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -23,7 +24,8 @@ namespace qf {
 class TextCache {
  public:
   struct Line {
-    SDL_Texture* texture = nullptr;  // null for an empty line
+    SDL_Texture* texture = nullptr;      // null for an empty line, or one asked for as a mask
+    const std::uint8_t* mask = nullptr;  // `width` bytes a row; only when asked for
     int width = 0, height = 0;
   };
 
@@ -35,8 +37,8 @@ class TextCache {
 
   bool usable() const { return regular_ != nullptr; }
   // The rendered line at `px` pixels (the font's em size); a failed render is logged once per
-  // line and yields an empty line.
-  Line Get(const std::string& text, int px, bool bold);
+  // line and yields an empty line. `mask`: its coverage bytes rather than a texture.
+  Line Get(const std::string& text, int px, bool bold, bool mask = false);
   // Distance between baselines of consecutive lines.
   int LineSkip(int px, bool bold);
 
@@ -55,9 +57,11 @@ class TextCache {
   TTF_Font* Face(int px, bool bold);
   struct Entry {
     TexturePtr texture;
+    std::vector<std::uint8_t> mask;
+    bool tried = false, triedMask = false;  // made, or failed: not tried again every draw
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
-    std::size_t bytes = 0;
+    std::size_t bytes() const;
   };
   using Key = std::tuple<std::string, int, bool>;
 

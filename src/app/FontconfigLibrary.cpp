@@ -1,29 +1,13 @@
 #include "app/FontconfigLibrary.h"
 
-#include <SDL.h>
+#include "app/LoadedLibrary.h"
 
 namespace qf {
 
-namespace {
-// The names the library goes by where the game is built.
-constexpr const char* kNames[] = {"libfontconfig.so.1", "libfontconfig.so", "libfontconfig.1.dylib"};
-
-template <class F>
-bool Bind(void* lib, const char* name, F& fn, std::string& missing) {
-  fn = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
-  if (!fn) missing = name;
-  return fn != nullptr;
-}
-}  // namespace
-
 std::unique_ptr<FontconfigLibrary> FontconfigLibrary::Load(std::string& error) {
-  void* lib = nullptr;
-  for (const char* name : kNames)
-    if ((lib = SDL_LoadObject(name)) != nullptr) break;
-  if (!lib) {
-    error = std::string("fontconfig could not be loaded (") + SDL_GetError() + ")";
-    return nullptr;
-  }
+  // The names the library goes by where the game is built.
+  void* lib = LoadFirstOf({"libfontconfig.so.1", "libfontconfig.so", "libfontconfig.1.dylib"}, "fontconfig", error);
+  if (!lib) return nullptr;
   auto f = std::make_unique<FontconfigLibrary>();
   std::string missing;
   const bool all = Bind(lib, "FcInitLoadConfigAndFonts", f->InitLoadConfigAndFonts, missing) &&

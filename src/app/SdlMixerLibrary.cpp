@@ -1,30 +1,15 @@
 #include "app/SdlMixerLibrary.h"
 
-#include <SDL.h>
+#include "app/LoadedLibrary.h"
 
 namespace qf {
 
-namespace {
-// The names the library goes by where the game is built.
-constexpr const char* kNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib",
-                                  "SDL2_mixer.dll"};
-
-template <class F>
-bool Bind(void* lib, const char* name, F& fn, std::string& missing) {
-  fn = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
-  if (!fn) missing = name;
-  return fn != nullptr;
-}
-}  // namespace
-
 std::unique_ptr<SdlMixerLibrary> SdlMixerLibrary::Load(std::string& error) {
-  void* lib = nullptr;
-  for (const char* name : kNames)
-    if ((lib = SDL_LoadObject(name)) != nullptr) break;
-  if (!lib) {
-    error = std::string("SDL_mixer could not be loaded (") + SDL_GetError() + ")";
-    return nullptr;
-  }
+  // The names the library goes by where the game is built.
+  void* lib =
+      LoadFirstOf({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"},
+                  "SDL_mixer", error);
+  if (!lib) return nullptr;
   auto m = std::make_unique<SdlMixerLibrary>();
   std::string missing;
   const bool all = Bind(lib, "Mix_OpenAudioDevice", m->OpenAudioDevice, missing) &&

@@ -171,9 +171,16 @@ void Painter::DrawCommands(const DrawList& list, const Letterbox& box, const Pix
   // What a whole paint would have cleared to the bar colour first.
   if (area && (cmds.empty() || !CoversScreen(cmds.front(), box)))
     FillRect(clipBox, Color{barColor.r, barColor.g, barColor.b, 1.f});
+  FindCovers(list, box, clipBox);
+  std::size_t lastCover = 0;
+  for (const Cover& cover : covers_) lastCover = std::max(lastCover, cover.index);
   for (std::size_t i = 0; i < cmds.size(); ++i) {
     const DrawCmd& c = cmds[i];
     if (bounds && Empty(Intersect((*bounds)[i], clipBox))) continue;
+    if (i < lastCover) {
+      const PixelBox b = bounds ? (*bounds)[i] : Bounds(c, box);
+      if (const Cover* cover = CoverOver(i, b); cover && DrawAround(c, box, b, clipBox, cover->box)) continue;
+    }
     switch (c.kind) {
       case DrawCmd::Kind::Text:
         mesh_.Flush(renderer_);

@@ -51,6 +51,9 @@ class Painter {
   // along its edges, given as its corners and four thin sides, so a ring that pulses around a
   // still picture (the board's warning glow) repaints the ring and not everything it surrounds.
   void Touched(const DrawCmd& c, const Letterbox& box, std::vector<PixelBox>& out);
+  // The output pixels an opaque, upright fill surely paints over, whatever lies below (empty
+  // for any other command): what hides the commands before it.
+  static PixelBox SolidInside(const DrawCmd& c, const Letterbox& box);
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET).
   void DropTextures();
   // The surface the renderer draws on, when it is SDL's software renderer drawing with no
@@ -96,8 +99,22 @@ class Painter {
   // The picture's own pixels inside the bars.
   static PixelBox PictureBox(const Letterbox& box);
   // Paints the commands of `list` that reach into `area` (all of them when `area` is null).
+  // What an opaque fill further up the list hides is not painted (PainterCover.cpp).
   void DrawCommands(const DrawList& list, const Letterbox& box, const PixelBox* area,
                     const std::vector<PixelBox>* bounds);
+
+  // Occluders (PainterCover.cpp): the pixels an opaque, upright fill surely paints over.
+  struct Cover {
+    std::size_t index = 0;  // of the fill in the list
+    PixelBox box;           // its opaque inside, within the clip
+  };
+  void FindCovers(const DrawList& list, const Letterbox& box, const PixelBox& clip);
+  // The cover after command `i` that hides most of `bounds`, if any.
+  const Cover* CoverOver(std::size_t i, const PixelBox& bounds) const;
+  // Paints nothing when `hidden` holds all of the command inside `clip`, or the shape around
+  // `hidden` when that is exact and worth it; false when the command is to be painted whole.
+  bool DrawAround(const DrawCmd& c, const Letterbox& box, const PixelBox& bounds, const PixelBox& clip,
+                  const PixelBox& hidden);
 
   // Shapes (PainterShapes.cpp).
   void Shape(const DrawCmd& c, const Letterbox& box);
@@ -132,6 +149,7 @@ class Painter {
   std::map<std::array<int, 3>, Cached> symbolMasks_;  // {symbol, raster size, size}
   std::vector<PixelBox> bounds_;  // of the list being repainted in parts, kept for its storage
   std::vector<CachedAge> ages_;   // of every cached picture at the end of a frame, kept likewise
+  std::vector<Cover> covers_;     // of the list being painted, kept likewise
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   bool reportedTextureFailure_ = false;

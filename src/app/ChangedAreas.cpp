@@ -23,8 +23,9 @@ bool Near(const PixelBox& a, const PixelBox& b) {
          b.y <= a.y + a.h + kJoinGap;
 }
 
-// Near boxes are joined unless their union is mostly neither: the four strips of a ring touch
-// at its corners, and joining them would repaint everything inside it.
+// Near boxes are joined unless their union adds more than half again what they cover (or a
+// small patch): the strips of a ring touch at its corners, and joining them would repaint
+// everything inside it.
 bool WorthJoining(const PixelBox& a, const PixelBox& b) {
   if (!Near(a, b)) return false;
   const long long both = Area(a) + Area(b) - Area(Intersect(a, b));

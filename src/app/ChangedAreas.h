@@ -15,9 +15,10 @@ PixelBox Intersect(const PixelBox& a, const PixelBox& b);
 inline bool Empty(const PixelBox& b) { return b.w <= 0 || b.h <= 0; }
 inline long long Area(const PixelBox& b) { return Empty(b) ? 0 : static_cast<long long>(b.w) * b.h; }
 
-// Joins boxes that overlap or nearly touch, then the pairs whose union wastes least until at
-// most `most` remain: every pass over the draw list costs a little, and a few larger areas
-// are cheaper than many small ones.
+// Joins boxes that overlap or nearly touch when their union adds little they do not cover
+// themselves, then the pairs whose union wastes least until at most `most` remain: every pass
+// over the draw list costs a little, and a few larger areas are cheaper than many small ones.
+// The areas returned may overlap.
 std::vector<PixelBox> MergeAreas(std::vector<PixelBox> boxes, std::size_t most);
 
 // The indices of the commands whose pixels may differ between `before` and `after`: outside

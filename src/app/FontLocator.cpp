@@ -1,5 +1,6 @@
 #include "app/FontLocator.h"
 
+#include <SDL.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ class Fontconfig {
   Fontconfig() {
     std::string why;
     fc_ = FontconfigLibrary::Load(why);
+    // Asked only when the packaged face is missing; the painter then says text is not drawn,
+    // and this says why no other face was found.
+    if (!fc_) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", why.c_str());
     if (fc_) config_ = fc_->InitLoadConfigAndFonts();
   }
   ~Fontconfig() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/ColorBytes.h"
+
 namespace qf {
 
 namespace {
@@ -15,8 +17,6 @@ constexpr float kHalfFeather = 0.5f;
 constexpr float kMiterLimit = 4.f;
 // Chords may stray this far (pixels) from a true arc.
 constexpr float kArcTolerance = 0.25f;
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 Color Transparent(Color c) { return {c.r, c.g, c.b, 0.f}; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ChangedAreas.h"
+#include "app/ColorBytes.h"
 #include "app/MaskScale.h"
 #include "app/SymbolRaster.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr std::size_t kKeepTextures = 256;
 constexpr std::uint64_t kStaleFrames = 120;
 constexpr int kLargestSymbol = 1024;
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -301,8 +300,8 @@ SDL_Texture* Painter::SymbolTexture(Symbol symbol, int size) {
     Cached e;
     if (SurfacePtr s = RasterizeSymbol(symbol, size)) {
       e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-      e.bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
       if (e.texture) {
+        e.bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
       }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/ColorBytes.h"
 #include "app/Coverage.h"
 #include "app/Painter.h"
 
@@ -14,8 +15,6 @@ enum TileKind { kCornerTile = 0, kEllipseTile = 1 };
 // Strokes and lines longer than this are drawn in pieces: every piece's bounding box stays
 // small, which keeps the software renderer's triangle cost down.
 constexpr float kLongestPiece = 48.f;
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -133,7 +132,7 @@ const Painter::Cached* Painter::Tile(const TileKey& key) {
       e.mask = std::move(coverage);
     } else {
       e.texture.reset(MaskTexture(w, h, coverage));
-      e.bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+      if (e.texture) e.bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
       e.failed = !e.texture;
       if (e.failed && !reportedTextureFailure_) {
         reportedTextureFailure_ = true;

@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "app/ColorBytes.h"
+
 namespace qf {
 
 namespace {
@@ -187,10 +189,7 @@ bool ByteShift(Uint32 mask, int& shift) {
 
 }  // namespace
 
-Rgba8 ToRgba8(Color c) {
-  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
+Rgba8 ToRgba8(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 std::vector<std::uint8_t> AlphaBytes(SDL_Surface* s) {
   std::vector<std::uint8_t> out;

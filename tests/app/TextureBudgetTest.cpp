@@ -46,7 +46,8 @@ TEST(TextureBudget, APictureThatWentIsRasterisedAgainTheSame) {
   auto scene = [](int k) {
     DrawList l;
     l.Rect(0, 0, 1080, 1920, {0.1f, 0.1f, 0.2f, 1});
-    // Some 300 KiB of pictures a frame, all new each frame, so a few frames fill the budget.
+    // Some 150 KiB of pictures a frame (8-bit masks), all new each frame, so a few frames fill
+    // the budget.
     for (int i = 0; i < 4; ++i) {
       const float size = 100.f + static_cast<float>((k * 4 + i) % 40) * 4.f;
       l.Ellipse(40.f + static_cast<float>(i) * 260.f, 100, size, size, {1, 0.5f, 0.2f, 0.8f});
@@ -86,7 +87,8 @@ TEST(TextureBudget, WhatEveryFrameDrawsIsRasterisedOnce) {
     DrawList l;
     l.Ellipse(100, 100, 300, 300, {1, 1, 1, 1});
     l.Text(0, 500, 1080, 200, "Score", 120, {1, 1, 1, 1});
-    // One big new shape a frame, over the budget on its own.
+    // One big new shape a frame (a 200 KB mask), so the caches outgrow the budget within a few
+    // frames.
     l.Ellipse(0, 800, 900 + 2 * static_cast<float>(k), 900, {1, 0, 0, 0.5f});
     canvas->Paint(l, 1080, 1920);
     if (k == 0) afterFirst = canvas->painter().picturesMade();

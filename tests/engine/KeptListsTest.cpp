@@ -164,8 +164,9 @@ TEST_F(KeptLists, AnObjectMovedDuringTheUpdatePassRunsInItsNewPlaceFromTheNextFr
 
 TEST_F(KeptLists, ComponentsCreatedByStartsStartInTheSameFrameInHierarchyOrder) {
   // a's Start puts a new object under `middle`, between a and b, and moves `late` to the end;
-  // b has not started yet. The first round of Starts runs a, b (late comes after them); the
-  // new one starts in the next round, still in the same frame.
+  // b has not started yet. The first round of Starts runs late, a and b in the order they
+  // stood when it began (late first, though it is last by the time b starts); the new one
+  // starts in the next round, still in the same frame.
   struct Builder : ComponentT<Builder> {
     Tags* starts = nullptr;
     Tags* updates = nullptr;
@@ -214,6 +215,11 @@ TEST_F(KeptLists, AComponentThatWakesAgainBeforeItStartedStillStartsOnce) {
   engine.RunFrame();
   EXPECT_EQ(starts, (Tags{"t"}));
   ExpectListsMatchAWalk("after the destruction");
+  // The next component to wake walks the waiting list again, which must no longer hold the
+  // destroyed one (the sanitizer build reads freed memory otherwise).
+  scene.CreateObject("next")->AddComponent<Traced>(&starts, &updates, "next");
+  engine.RunFrame();
+  EXPECT_EQ(starts, (Tags{"t", "next"}));
 }
 
 }  // namespace

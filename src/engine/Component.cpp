@@ -14,6 +14,13 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
+void Component::SetUpdateIdle(bool idle) {
+  if (updateIdle_ == idle) return;
+  updateIdle_ = idle;
+  // The pass's awake list is found again, as for any other change of who is called.
+  if (owner_ && !owner_->isTemplate()) engine().NoteUpdateIdleChanged();
+}
+
 void Component::Invoke(std::string name, std::function<void()> fn, double delaySeconds) {
   engine().scheduler().Invoke(id_, std::move(name), std::move(fn), delaySeconds);
 }

@@ -61,6 +61,9 @@ class Component {
   // The pointer was pressed on this object's collider / released after such a press.
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
+  // A component whose Update has nothing to do until its own state changes says so, and the
+  // update pass leaves it out meanwhile; it says false again in the same call that gives it work.
+  void SetUpdateIdle(bool idle);
 
  private:
   friend class GameObject;
@@ -75,6 +78,7 @@ class Component {
   // Until a call shows otherwise, a component is taken to have these hooks.
   bool hasFixedUpdate_ = true;
   bool hasUpdate_ = true;
+  bool updateIdle_ = false;
   // What the engine has learned about this component's class, found on first need (a copy or a
   // newly attached component starts without it).
   ComponentClass* class_ = nullptr;

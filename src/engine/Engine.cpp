@@ -459,7 +459,7 @@ void Engine::FindAwake(Pass& pass, std::size_t from) {
   pass.awake.clear();
   for (std::size_t i = from; i < pass.all.size(); ++i) {
     Component* c = pass.all[i];
-    if (c->*pass.has && c->live_ && c->started_ && !c->owner_->destroyRequested())
+    if (c->*pass.has && c->live_ && c->started_ && !c->owner_->destroyRequested() && !(pass.idle && c->*pass.idle))
       pass.awake.push_back({c, static_cast<std::uint32_t>(i)});
   }
 }

@@ -113,6 +113,8 @@ class Engine {
   void UnregisterObject(std::uint64_t id);
   std::uint64_t NextComponentId() { return nextId_++; }
   void RefreshComponent(Component& c);
+  // A component left or rejoined the update pass (Component::SetUpdateIdle).
+  void NoteUpdateIdleChanged() { ++wakeEpoch_; }
   // The whole scene changed (a scene loaded or going): every list is rebuilt when next used.
   void HierarchyChanged();
   // An object or component joined the hierarchy (called once it is in place) or an object is
@@ -136,9 +138,11 @@ class Engine {
       Component* component;
       std::uint32_t at;  // its position in `all`
     };
-    Pass(bool Component::*hook, bool ComponentClass::*lacking) : has(hook), lacks(lacking) {}
+    Pass(bool Component::*hook, bool ComponentClass::*lacking, bool Component::*idling = nullptr)
+        : has(hook), lacks(lacking), idle(idling) {}
     bool Component::*has;
     bool ComponentClass::*lacks;
+    bool Component::*idle = nullptr;  // those that said they have nothing to do stay out
     std::vector<Component*> members;
     bool changed = true;
     std::vector<Component*> all;
@@ -180,7 +184,7 @@ class Engine {
   mutable std::vector<Component*> components_;
   mutable bool componentsStale_ = true;
   Pass fixedPass_{&Component::hasFixedUpdate_, &ComponentClass::lacksFixedUpdate};
-  Pass updatePass_{&Component::hasUpdate_, &ComponentClass::lacksUpdate};
+  Pass updatePass_{&Component::hasUpdate_, &ComponentClass::lacksUpdate, &Component::updateIdle_};
   bool passesStale_ = true;
   // A class was seen to lack a hook: its components leave that pass before the next frame.
   bool lackLearned_ = false;

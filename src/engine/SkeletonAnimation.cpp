@@ -27,6 +27,7 @@ void SkeletonAnimation::PlayOnce(const std::string& name) {
     counts_.emplace_back(name, 1);
   else
     ++it->second;
+  SetUpdateIdle(false);
 }
 
 void SkeletonAnimation::Play(const std::string& name) {
@@ -34,11 +35,14 @@ void SkeletonAnimation::Play(const std::string& name) {
   if (!c) return;
   PlayOnce(name);
   repeats_ = c->defaultRepeat;
+  // A clip that plays for ever never ends, so nothing is left for Update to do.
+  SetUpdateIdle(repeats_ == 0);
 }
 
 void SkeletonAnimation::Stop() {
   current_.clear();
   queued_.clear();
+  SetUpdateIdle(true);
 }
 
 double SkeletonAnimation::elapsed() const {
@@ -52,7 +56,11 @@ int SkeletonAnimation::playCount(const std::string& name) const {
 }
 
 void SkeletonAnimation::Update() {
-  if (current_.empty() || repeats_ == 0) return;
+  // Only the end of a clip played a given number of times needs watching.
+  if (current_.empty() || repeats_ == 0) {
+    SetUpdateIdle(true);
+    return;
+  }
   const Clip* c = Find(current_);
   if (c && elapsed() >= c->seconds * repeats_) {
     current_.clear();

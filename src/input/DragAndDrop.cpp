@@ -74,10 +74,17 @@ void DragAndDrop::OnPointerDown() {
     bar->SetActive(true);
   }
   isHold = true;
+  SetUpdateIdle(false);
 }
 
 void DragAndDrop::Update() {
-  if (!isHold || !player || player->gameisPlaying) return;
+  // A block follows the pointer only while it is held: until the next press the pass leaves it
+  // out, which is nearly every block of the board on nearly every frame.
+  if (!isHold) {
+    SetUpdateIdle(true);
+    return;
+  }
+  if (!player || player->gameisPlaying) return;
   const float x = core::DragFollowX(PointerX(), positonDiff.x, targetXs, originPosX);
   GameObject& block = gameObject();
   block.SetPosition({x, block.position().y, 0});

@@ -47,4 +47,30 @@ TEST_F(AnimationTest, OneShotClipEndsAndHandsOverToTheQueuedOne) {
   EXPECT_EQ(s.playCount("shake"), 1);
 }
 
+// A skeleton with nothing to watch leaves the update pass; a clip started long after that, or a
+// one-shot after a clip that loops for ever, must still end and hand over.
+TEST_F(AnimationTest, ClipStartedAfterTheSkeletonWentIdleStillEnds) {
+  auto& s = scene.CreateObject("skeleton")->AddComponent<SkeletonAnimation>();
+  s.AddClip({"shake", 0.4, 1});
+  s.AddClip({"still", 2.0, 0});
+  Seconds(1);
+  s.PlayOnce("shake");
+  s.Queue("still");
+  Seconds(0.5);
+  EXPECT_EQ(s.current(), "still");
+  Seconds(5);
+  s.PlayOnce("shake");
+  Seconds(0.3);
+  EXPECT_EQ(s.current(), "shake");
+  Seconds(0.2);
+  EXPECT_FALSE(s.playing()) << "the one-shot after a looping clip ends";
+  s.Play("shake");
+  s.Stop();
+  Seconds(1);
+  s.Play("shake");
+  Seconds(0.5);
+  EXPECT_FALSE(s.playing()) << "a clip started after a stop ends";
+  EXPECT_EQ(s.playCount("shake"), 4);
+}
+
 }  // namespace qf::test

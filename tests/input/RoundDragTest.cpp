@@ -100,6 +100,41 @@ TEST_P(RoundRelease, LandsAtTheRoundedColumnWithinTheSpan) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundRelease, ::testing::ValuesIn(kReleaseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A block leaves the engine's update pass while nobody holds it; held again after a put-back and
+// a quiet spell, it must follow the pointer exactly as the first time.
+TEST(RoundDragAgain, ABlockHeldAgainFollowsThePointer) {
+  DriverSession r;
+  r.Start("Classic", DragBoard(), 1, 1);
+  r.SetNextRow(kOwedRowUnderTheTwoBlock);
+  GameObject* a = r.BlockAt(0, 0);
+  ASSERT_NE(a, nullptr);
+  DragAndDrop* drag = a->GetComponent<DragAndDrop>();
+  const Camera* cam = r.engine().input().MainCamera();
+  ASSERT_NE(cam, nullptr);
+  const auto exact = FindExactDrag(*cam, 0.f, 0.5f, 2.5f);
+  ASSERT_TRUE(exact.has_value());
+
+  r.Pointer("down", exact->press, 0.5f);
+  r.Frames(1);
+  r.Pointer("move", exact->release, 0.5f);
+  r.Frames(1);
+  const float followed = a->position().x;
+  ASSERT_NE(followed, 0.f);
+  r.Pointer("move", exact->press, 0.5f);
+  r.Frames(1);
+  r.Pointer("up", exact->press, 0.5f);
+  r.Frames(30);
+  ASSERT_FALSE(drag->isHold);
+  ASSERT_EQ(a->position().x, 0.f) << "put back where it stood";
+
+  r.Pointer("down", exact->press, 0.5f);
+  r.Frames(1);
+  r.Pointer("move", exact->release, 0.5f);
+  r.Frames(1);
+  EXPECT_TRUE(drag->isHold);
+  EXPECT_EQ(a->position().x, followed);
+}
+
 // A press on B while A's move is on its way to the board (within 0.12 s of the release) or while
 // A's turn is being resolved starts no drag: a release even after the board is at rest again
 // makes no move.

@@ -73,10 +73,9 @@ void Engine::ClassTouched(const Component& sample) {
       ++it;
       continue;
     }
-    // A class not yet asked about this kind is taken to be one: the list is rebuilt when next
-    // looked up, and the rebuild asks.
-    const bool mayBe = cls.type == it->first ||
-                       (bit ? !(cls.kindKnown & bit) || (cls.kindIs & bit) : IsKindOf(sample, *it->first, it->second.test));
+    // Past the numbered kinds, a list that may hold this class is dropped and rebuilt when next
+    // looked up.
+    const bool mayBe = cls.type == it->first || IsKindOf(sample, *it->first, it->second.test);
     if (mayBe) {
       it = ofKind_.erase(it);
       --unnumberedKinds_;

@@ -74,7 +74,8 @@ class Engine {
   GameObject* FindById(std::uint64_t objectId) const;
 
   // In hierarchy order, as Scene's searches give them, but from lists the engine keeps per
-  // looked-up type and rebuilds only after the hierarchy has changed.
+  // looked-up type, in place as objects come, go and move (kinds past the first 64 looked up
+  // are found again after such a change).
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;

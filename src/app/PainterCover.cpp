@@ -63,16 +63,17 @@ const Painter::Cover* Painter::CoverOver(std::size_t i, const PixelBox& bounds) 
 
 bool Painter::DrawAround(const DrawCmd& c, const Letterbox& box, const PixelBox& bounds, const PixelBox& clip,
                          const PixelBox& hidden) {
-  // Everything inside the cover: nothing of the command can show.
-  if (Area(Intersect(bounds, hidden)) == Area(Intersect(bounds, clip))) return true;
+  // `hidden` lies inside `clip`: the command's part in the clip either lies wholly in it, and
+  // nothing of the command can show, or is painted around it.
+  const PixelBox area = Intersect(bounds, clip);
+  const PixelBox h = Intersect(area, hidden);
+  if (Area(h) == Area(area)) return true;
   // Pieces are exact only where the command paints each pixel the same whatever the clip:
   // the upright shapes drawn straight into the surface.
   const bool piecewise = drawsDirectly() && c.rotation == 0 &&
                          (c.kind == DrawCmd::Kind::Rect || c.kind == DrawCmd::Kind::RoundedRect ||
                           c.kind == DrawCmd::Kind::Gradient);
-  if (!piecewise || Area(Intersect(Intersect(bounds, clip), hidden)) < kLeastHidden) return false;
-  const PixelBox area = Intersect(bounds, clip);
-  const PixelBox h = Intersect(area, hidden);
+  if (!piecewise || Area(h) < kLeastHidden) return false;
   const int ax1 = area.x + area.w, ay1 = area.y + area.h, hx1 = h.x + h.w, hy1 = h.y + h.h;
   const PixelBox pieces[4] = {{area.x, area.y, area.w, h.y - area.y},
                               {area.x, hy1, area.w, ay1 - hy1},

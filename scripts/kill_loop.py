@@ -19,6 +19,7 @@ After each run, with the game gone, the store must be sound:
   coins-twice  the coins of a cycle grew by more than the points its rounds ever held
                (plus --slack for every run whose last points were never stored)
   term-hang    the game did not end within 15 s of SIGTERM
+and, as a note only, no-window: a run of 8 s or more in which no window showed.
 See docs/kill-loop.md.
 """
 import argparse
@@ -42,7 +43,9 @@ BOARD_LEFT, COLUMN_W, BOARD_BOTTOM, ROW_H = 40.0, 57.5, 733.0, 57.0
 PROP_BUTTONS = [(140, 910), (270, 910), (400, 910)]
 GAUGE = (73, 837)
 KINDS = ["damaged", "broken-board", "refused", "inventory", "prop-lost", "diamonds-lost", "coins-twice",
-         "term-hang", "no-window"]
+         "term-hang"]
+# Not about the store: counted and shown, but a run with only these passes.
+NOTES = ["no-window"]
 PROPS = ["flash", "sameColor", "hammer"]
 
 
@@ -129,7 +132,7 @@ class Totals:
     def __init__(self):
         self.lock = threading.Lock()
         self.next_run = 0
-        self.counts = {k: 0 for k in KINDS}
+        self.counts = {k: 0 for k in KINDS + NOTES}
         self.failed_runs = 0
         self.signals = {"KILL": 0, "TERM": 0}
         self.stored_rounds = 0
@@ -259,7 +262,7 @@ class Worker(threading.Thread):
                     time.sleep(0.1)
                     continue
             self.act(rng, window)
-        saw_window = window is not None or kill_at < 6
+        saw_window = window is not None or kill_at < 8
         hang = False
         if proc.poll() is None:
             proc.send_signal(sig)
@@ -356,11 +359,11 @@ class Worker(threading.Thread):
             self.totals.signals[sig] += 1
             for k in found:
                 self.totals.counts[k] += 1
-            if found:
+            if any(k in KINDS for k in found):
                 self.totals.failed_runs += 1
                 if len(self.totals.examples) < self.args.examples:
                     self.totals.examples.append((run, self.index, sig, found))
-        if found and self.args.keep_failures:
+        if any(k in KINDS for k in found) and self.args.keep_failures:
             dest = os.path.join(self.args.out, f"run-{run:04d}")
             os.makedirs(dest, exist_ok=True)
             for name in os.listdir(self.store.folder) if os.path.isdir(self.store.folder) else []:
@@ -441,6 +444,8 @@ def main():
     print(f"runs with findings: {totals.failed_runs}")
     for k in KINDS:
         print(f"  {k:14s} {totals.counts[k]}")
+    for k in NOTES:
+        print(f"  ({k}: {totals.counts[k]}, not a finding about the store)")
     for run, worker, sig, found in totals.examples:
         print(f"  run {run} (worker {worker}, {sig}): " + "; ".join(f"{k}: {v}" for k, v in found.items()))
     if totals.failed_runs and args.keep_failures:

@@ -26,6 +26,7 @@ void SaveNotice::Update() {
   const TextRepo* repo = MasterManager::TextRepo();
   toast_->SetLabels({repo ? repo->GetTextByLabel(kSaveFailedLabel) : std::string(kSaveFailedLabel)});
   toast_->Show();
+  SetUpdateIdle(true);  // the store tells once a run: nothing more to wait for here
 }
 
 void AddSaveNotice(Scene& scene, PreferenceStore& prefs) {

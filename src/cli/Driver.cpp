@@ -199,6 +199,7 @@ const Driver::Content& Driver::ReadContent() {
     content->soundTable = LoadSoundTable(ContentPath("sounds.json"), reading);
     content->lines = reading.Drain();
     content_ = std::move(content);
+    ++contentReads_;
   }
   for (const LogLine& line : content_->lines) line.error ? log_.Error(line.text) : log_.Info(line.text);
   return *content_;

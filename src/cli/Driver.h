@@ -33,6 +33,8 @@ class Driver {
   GameApp* app() { return app_.get(); }
   // The named-sound facility of the running session; nullptr before the first start.
   const NamedSounds* sounds() const;
+  // How often the authored content (configuration, sound table) was read: once per driver.
+  int contentReads() const { return contentReads_; }
 
  private:
   struct Session;
@@ -78,6 +80,7 @@ class Driver {
   bool adsSet_ = false;
   // Before the session: its sounds play from the table held here.
   std::unique_ptr<Content> content_;
+  int contentReads_ = 0;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;
 };

@@ -110,12 +110,16 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   }
 
   std::string layout;
+  bool empty = false;  // no table at all: nothing in the file to keep
   status = ReadLayout(*db, layout);
   if (!status.Ok()) return Failed(status);
   if (layout.empty()) {
     status = db->Query("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'leaderboard%'", rows);
     if (!status.Ok()) return Failed(status);
     if (rows.size() != 1 || rows[0] != "0") return Damaged("the database holds other tables, not preferences");
+    status = db->Query("SELECT count(*) FROM sqlite_master", rows);
+    if (!status.Ok()) return Failed(status);
+    empty = rows.size() == 1 && rows[0] == "0";
   } else if (layout != kExpectedLayout) {
     return Damaged("the prefs table has an unexpected layout");
   }
@@ -130,19 +134,20 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   // WAL with a full sync: a commit is on disk when it returns, and a process killed half-way
   // through a write leaves the last commit intact. fullfsync only matters on Apple systems,
   // where a plain fsync stops at the drive's cache.
-  // A new file is laid out unsynced: the switch to WAL and the table are made durable together
-  // with the first rows, by the first write (SyncCreation), instead of costing a dozen syncs of
-  // their own. Until then a power cut can leave only an empty or damaged new file, which holds
-  // nothing of the player's and is started afresh.
-  // The switch itself then goes through a journal in memory rather than a file made and removed.
-  const bool created = layout.empty();
+  // A new, empty file is laid out unsynced: the switch to WAL and the table are made durable
+  // together with the first rows, by the first write (SyncCreation), instead of costing a dozen
+  // syncs of their own. Until then a power cut can leave only an empty or damaged new file,
+  // which holds nothing of the player's and is started afresh. The switch itself then goes
+  // through a journal in memory rather than a file made and removed. A file that already holds
+  // the leaderboards' tables keeps every step synced.
+  const bool created = empty;
   for (const char* pragma : {created ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
                              created ? "PRAGMA journal_mode=MEMORY" : "PRAGMA fullfsync=ON", "PRAGMA journal_mode=WAL",
                              "PRAGMA fullfsync=ON"}) {
     status = db->Query(pragma, rows);
     if (!status.Ok()) return Failed(status);
   }
-  if (created) {
+  if (layout.empty()) {
     // A single statement is its own transaction: the table exists completely or not at all.
     status = db->Query(kCreateTable, rows);
     if (!status.Ok()) return Failed(status);

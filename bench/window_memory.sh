@@ -5,7 +5,7 @@
 # video offer's "No thanks", the results' "Play again", the interstitial's close cross, the
 # rating card's close cross, the pause panel's Quit, the menu's Play), so every card is answered
 # within a few seconds and one round leads into the next through the menu. VmRSS is printed
-# every 10 s; VmHWM and the rounds played (the store's count) at the end.
+# every 10 s; VmHWM, the largest sample and the rounds played (the store's count) at the end.
 #   bench/window_memory.sh [GAME_BINARY] [SECONDS] [SHOT_DIR]
 # With SHOT_DIR a screenshot is taken every two minutes, to see that play went on.
 # Needs Xvfb, xdotool and (for shots) ImageMagick. The game keeps its store in a scratch folder.
@@ -43,9 +43,13 @@ rss() { awk "/$1/{print \$2}" "/proc/$game_pid/status"; }
 # menu Play. A tap that meets no card lands on the board or the menu, where a tap moves nothing.
 answers=("165 572" "165 577" "270 637" "485 75" "455 360" "369 632" "270 875")
 turn=0
+most=0
 while [ $(( $(date +%s) - start )) -lt "$seconds" ]; do
   t=$(( $(date +%s) - start ))
-  if [ "$t" -ge "$next" ]; then echo "t=$t s VmRSS $(rss VmRSS) KiB"; next=$((next + 10)); fi
+  if [ "$t" -ge "$next" ]; then
+    now="$(rss VmRSS)"; [ "$now" -gt "$most" ] && most="$now"
+    echo "t=$t s VmRSS $now KiB"; next=$((next + 10))
+  fi
   x=$(( ox + 40 + RANDOM % 460 )); y=$(( oy + 170 + RANDOM % 570 ))
   dx=$(( (RANDOM % 2 * 2 - 1) * (60 + RANDOM % 160) ))
   xdotool mousemove $x $y mousedown 1 sleep 0.05 mousemove $((x + dx / 2)) $y sleep 0.05 \
@@ -57,7 +61,9 @@ while [ $(( $(date +%s) - start )) -lt "$seconds" ]; do
   if [ -n "$shots" ] && [ "$t" -ge "$shot" ]; then import -window root "$shots/window-$t.png"; shot=$((shot + 120)); fi
   sleep 0.3
 done
-echo "end VmRSS $(rss VmRSS) KiB, VmHWM $(rss VmHWM) KiB"
+# VmHWM is raised only when resident pages are unmapped, not when the page cache takes file
+# pages back, so it can be below a size seen earlier: the largest sample is printed beside it.
+echo "end VmRSS $(rss VmRSS) KiB, VmHWM $(rss VmHWM) KiB, largest VmRSS sampled $most KiB"
 kill "$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true
 game_pid=""

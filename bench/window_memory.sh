@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Resident memory of the real window while it is played, on an X display (Xvfb by default): a
-# returning player's Classic round, random drags on the board through xdotool, with taps where
-# the round-end cards, the house video's close cross and the menu's Play pill sit, so one
-# round leads into the next. VmRSS is printed every 10 s, VmHWM at the end.
+# returning player's Classic round, random drags on the board through xdotool, and after each
+# drag one tap on where the next of the cards' answers sits (the resurrection offer's and the
+# video offer's "No thanks", the results' "Play again", the interstitial's close cross, the
+# rating card's close cross, the pause panel's Quit, the menu's Play), so every card is answered
+# within a few seconds and one round leads into the next through the menu. VmRSS is printed
+# every 10 s; VmHWM, the largest sample and the rounds played (the store's count) at the end.
 #   bench/window_memory.sh [GAME_BINARY] [SECONDS] [SHOT_DIR]
 # With SHOT_DIR a screenshot is taken every two minutes, to see that play went on.
 # Needs Xvfb, xdotool and (for shots) ImageMagick. The game keeps its store in a scratch folder.
@@ -34,18 +37,38 @@ ox="$(xdotool getwindowgeometry "$win" | awk '/Position/{split($2,a,","); print 
 oy="$(xdotool getwindowgeometry "$win" | awk '/Position/{split($2,a,","); print a[2]}')"
 start="$(date +%s)"; next=0; shot=60
 rss() { awk "/$1/{print \$2}" "/proc/$game_pid/status"; }
+# Where each card's answer sits in the default 540 x 960 window (the centres of the controls the
+# benchmarks' auto-player presses): resurrection offer "No thanks", video offer "No thanks",
+# results "Play again", interstitial close cross, rating card close cross, pause panel Quit,
+# menu Play. A tap that meets no card lands on the board or the menu, where a tap moves nothing.
+answers=("165 572" "165 577" "270 637" "485 75" "455 360" "369 632" "270 875")
+turn=0
+most=0
 while [ $(( $(date +%s) - start )) -lt "$seconds" ]; do
   t=$(( $(date +%s) - start ))
-  if [ "$t" -ge "$next" ]; then echo "t=$t s VmRSS $(rss VmRSS) KiB"; next=$((next + 10)); fi
-  # Offsets are for the default 540 x 960 window.
+  if [ "$t" -ge "$next" ]; then
+    now="$(rss VmRSS)"; [ "$now" -gt "$most" ] && most="$now"
+    echo "t=$t s VmRSS $now KiB"; next=$((next + 10))
+  fi
   x=$(( ox + 40 + RANDOM % 460 )); y=$(( oy + 170 + RANDOM % 570 ))
   dx=$(( (RANDOM % 2 * 2 - 1) * (60 + RANDOM % 160) ))
   xdotool mousemove $x $y mousedown 1 sleep 0.05 mousemove $((x + dx / 2)) $y sleep 0.05 \
     mousemove $((x + dx)) $y sleep 0.05 mouseup 1
-  if [ $((RANDOM % 6)) -eq 0 ]; then xdotool mousemove $((ox + 270)) $((oy + 640 + RANDOM % 120)) click 1; fi
-  if [ $((RANDOM % 8)) -eq 0 ]; then xdotool mousemove $((ox + 270)) $((oy + 875)) click 1; fi
-  if [ $((RANDOM % 8)) -eq 0 ]; then xdotool mousemove $((ox + 485)) $((oy + 75)) click 1; fi
+  read -r ax ay <<<"${answers[$((turn % ${#answers[@]}))]}"
+  turn=$((turn + 1))
+  sleep 0.3
+  xdotool mousemove $((ox + ax)) $((oy + ay)) click 1
   if [ -n "$shots" ] && [ "$t" -ge "$shot" ]; then import -window root "$shots/window-$t.png"; shot=$((shot + 120)); fi
-  sleep 0.6
+  sleep 0.3
 done
-echo "end VmRSS $(rss VmRSS) KiB, VmHWM $(rss VmHWM) KiB"
+# VmHWM is raised only when resident pages are unmapped, not when the page cache takes file
+# pages back, so it can be below a size seen earlier: the largest sample is printed beside it.
+echo "end VmRSS $(rss VmRSS) KiB, VmHWM $(rss VmHWM) KiB, largest VmRSS sampled $most KiB"
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+python3 - "$scratch/Quillfall/Quillfall/prefs.sqlite" <<'PY'
+import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("SELECT ival FROM prefs WHERE key = 'classicModeTimes'").fetchone()
+print(f"Classic rounds started in the session: {row[0] if row else 0}")
+PY

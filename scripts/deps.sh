@@ -3,7 +3,7 @@
 #   --fuzz       also clang and its runtime libraries (libFuzzer and the sanitizers), for -DQF_FUZZ=ON
 #   --kill-loop  also Xvfb, xdotool and Python 3, for scripts/kill-loop.sh
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config ccache libfmt-dev nlohmann-json3-dev libsqlite3-dev
+packages=(cmake ninja-build g++ pkg-config ccache python3 libfmt-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev zlib1g-dev fonts-wqy-microhei fonts-dejavu-core)
 for arg in "$@"; do

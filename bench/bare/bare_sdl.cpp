@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
   const char* font = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  // The game's own choice on a display without a GPU (Xvfb): SDL's software framebuffer, not
+  // OpenGL rasterised by the CPU, whose libraries alone would make this floor no floor at all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   TTF_Font* face = TTF_OpenFont(font, 32);
   if (!renderer || !face) return 1;
   SDL_SetRenderDrawColor(renderer, 30, 33, 64, 255);

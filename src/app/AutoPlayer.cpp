@@ -4,9 +4,17 @@
 #include <array>
 
 #include "board/Player.h"
-#include "engine/Camera.h"
-#include "input/DragAndDrop.h"
 #include "board/Shape.h"
+#include "data/SceneContract.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/PopupManager.h"
+#include "engine/ui/UiLayout.h"
+#include "input/DragAndDrop.h"
 #include "scenes/GameApp.h"
 
 namespace qf {
@@ -14,6 +22,8 @@ namespace qf {
 namespace {
 constexpr int kColumns = 8;
 constexpr int kSlideFrames = 6;
+// A card grows in over 0.2 s and the screen behind it may change after a press: half a second.
+constexpr int kAnswerWaitFrames = 30;
 
 struct Move {
   Vec2 from, to;  // world points
@@ -71,8 +81,71 @@ bool AutoPlayer::PlanMove(GameApp& app) {
   return true;
 }
 
+void AutoPlayer::PlanPress(Vec2 screen) {
+  pending_.push_back({PointerPhase::Down, screen});
+  pending_.push_back({PointerPhase::Up, screen});
+  ++answers_;
+  waitFrames_ = kAnswerWaitFrames;
+}
+
+namespace {
+
+GameObject* FirstActive(const Scene& scene, const std::string& name) {
+  for (GameObject* o : scene.FindAll(name))
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+// What answers a card: the pause panel's Quit, so the session goes on through the menu's Play;
+// a close cross when the card has one; else its first button that can be pressed (a decline
+// comes first on every two-button card), in the card's own order.
+const GameObject* AnswerOf(const Scene& scene, Popup& card) {
+  std::vector<Button*> buttons;
+  card.gameObject().GetComponentsInChildren<Button>(buttons);
+  auto usable = [](const Button* b) { return b->interactable && b->gameObject().activeInHierarchy(); };
+  if (card.name() == popup::kPausePanel)
+    for (const Button* b : buttons)
+      if (usable(b) && b->gameObject().name() == "OnclickQuit") return &b->gameObject();
+  if (const GameObject* cross = FirstActive(scene, "Close " + card.name())) return cross;
+  for (const Button* b : buttons)
+    if (usable(b)) return &b->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+bool AutoPlayer::PlanAnswer(GameApp& app) {
+  Engine& engine = app.engine();
+  const Scene* scene = engine.scene();
+  if (!scene) return false;
+  const GameObject* target = nullptr;
+  if (const PopupManager* popups = engine.FindObjectOfType<PopupManager>(true)) {
+    const std::vector<Popup*> up = popups->shownPopups();
+    // The topmost card that stops play, once it has fully come up; short notices pass by.
+    for (auto it = up.rbegin(); it != up.rend() && !target; ++it)
+      if ((*it)->modal) {
+        if ((*it)->state() != PopupState::Shown) return true;  // in the way, not yet to be pressed
+        target = AnswerOf(*scene, **it);
+        if (!target) return true;
+      }
+  }
+  // The menu: the next round.
+  if (!target && !app.game().player) target = FirstActive(*scene, "Play");
+  if (!target) return false;
+  PlanPress(Place(*target, InterfaceRenderContext(engine)).rect.Center());
+  return true;
+}
+
 void AutoPlayer::Step(GameApp& app) {
-  if (pending_.empty() && !PlanMove(app)) return;
+  if (waitFrames_ > 0) {
+    --waitFrames_;
+    return;
+  }
+  if (pending_.empty()) {
+    // A card in front of the board takes every press: it is answered before any move.
+    if (!PlanAnswer(app)) PlanMove(app);
+    if (pending_.empty()) return;
+  }
   app.engine().input().Queue(pending_.front());
   pending_.erase(pending_.begin());
 }

@@ -231,7 +231,9 @@ int BenchStartup() {
 }
 
 int BenchMemory() {
-  constexpr double kSessionSeconds = 300;
+  // Ten minutes of play: the auto-player answers every card and goes back to Play from the
+  // menu, so all of it is rounds being played, not a card at rest.
+  constexpr double kSessionSeconds = 600;
   // Painted at the window's default size, as a player's session would be.
   constexpr int kWidth = 540, kHeight = 960;
   Log log;
@@ -251,22 +253,18 @@ int BenchMemory() {
   // The first minute fills the caches; after it the resident size must stay flat.
   constexpr int kWarmFrames = 60 * 60;
   long afterWarmUp = -1;
-  int rounds = 1, overFrames = 0;
+  // A round is counted when play starts again after a round's end or the menu.
+  int rounds = 1;
+  bool playing = true;
   std::size_t mostCommands = 0, mostCached = 0;
   const int frames = static_cast<int>(kSessionSeconds * 60);
   const auto t0 = Clock::now();
   for (int f = 0; f < frames; ++f) {
     GameApp& app = *driver.app();
     const Player* p = app.game().player;
-    // A finished round is left to play out for a few seconds, then the next one starts.
-    overFrames = p && p->isGameOver ? overFrames + 1 : 0;
-    if (overFrames > 180) {
-      driver.Handle(R"({"cmd":"restart_app"})");
-      ++rounds;
-      overFrames = 0;
-      previous.Clear();  // a new app: the next frame is painted whole
-      continue;
-    }
+    const bool nowPlaying = p && !p->isGameOver;
+    if (nowPlaying && !playing) ++rounds;
+    playing = nowPlaying;
     autoPlayer.Step(app);
     app.engine().RunFrame();
     BuildFrameDrawList(app.engine(), list);
@@ -283,8 +281,9 @@ int BenchMemory() {
   }
   const double wall = Ms(Clock::now() - t0) / 1000.0;
   const long peak = PeakResidentKiB();
-  std::printf("memory: %.0f s headless Classic session, %d frames each painted at %dx%d, %d moves, %d rounds\n",
-              kSessionSeconds, frames, kWidth, kHeight, autoPlayer.movesStarted(), rounds);
+  std::printf("memory: %.0f s headless Classic session, %d frames each painted at %dx%d, %d moves, %d rounds, "
+              "%d cards answered\n",
+              kSessionSeconds, frames, kWidth, kHeight, autoPlayer.movesStarted(), rounds, autoPlayer.cardsAnswered());
   std::printf("memory:   peak resident (VmHWM) %.1f MiB (%.1f MiB before the session), up to %zu draw commands a frame, "
               "%.1f s wall time\n",
               static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, mostCommands, wall);

@@ -225,6 +225,9 @@ int RunDesktop(const Options& options) {
 
   // The store and the platform outlive the app that writes into them.
   auto prefs = SqlitePreferenceStore::Open(PreferenceFile(), log, SystemLocalNowTicks());
+  // The records the app writes while it builds itself (a new player's defaults) go to the file
+  // together, once it has entered the loader, before anything is shown or pressed.
+  prefs->HoldWrites();
   RealClock clock;
   HeadlessDevice device(SystemLanguageCode(), static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
   const GameConfig config = LoadGameConfig(log);
@@ -253,6 +256,7 @@ int RunDesktop(const Options& options) {
   // Every run enters through the loader; --mode then goes straight into a round of that mode
   // (Rush and Move wait for their rule card) instead of the menu.
   app.EnterStartup(options.modeGiven ? std::optional<Mode>(options.mode) : std::nullopt);
+  prefs->ReleaseWrites();
 
   Painter painter(win.renderer.get(), FindGameFonts(), log);
   FrameCanvas canvas(win.renderer.get(), painter);

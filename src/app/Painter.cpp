@@ -40,8 +40,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // changed: what the changing parts of a played round draw is 150 KiB a frame typically and
 // under 600 KiB at the most (540 x 960), and a whole paint draws everything it needs whatever
 // the budget. A quarter of the picture's own bytes keeps that, scales with the window (the
-// pictures are rasterised at its size), and holds a five-minute session flat after its first
-// minute; the floor is for tiny windows.
+// pictures are rasterised at its size), and keeps ten minutes of rounds within 0.4 MiB of what
+// the first minute left resident; the floor is for tiny windows.
 constexpr std::size_t kMinTextureBudgetBytes = 256u << 10;
 
 std::size_t BudgetFor(SDL_Renderer* renderer) {

@@ -173,20 +173,37 @@ Json Driver::Start(const Json& cmd) {
   }
   app_.reset();
   log_.Drain();
-  session->config = LoadGameConfig(log_);
+  const Content& content = ReadContent();
+  session->config = content.config;
   session->leaderboards.SetSignedIn(signedIn);
   for (const Kept& k : kept) {
     const auto& ids = session->config.leaderboard;
     const std::string& id = k.mode == Mode::Classic ? ids.classic : k.mode == Mode::Rush ? ids.rush : ids.move;
     session->leaderboards.Add(id, k.score, k.date);
   }
-  session->soundTable = LoadSoundTable(ContentPath("sounds.json"), log_);
-  session->sounds = std::make_unique<NamedSounds>(session->soundTable, session->config.sound.bgmDatabase,
+  session->sounds = std::make_unique<NamedSounds>(content.soundTable, session->config.sound.bgmDatabase,
                                                   audio_ ? *audio_ : session->silence, log_);
   session->sound.PassOnTo(session->sounds.get());
   session_ = std::move(session);
   Boot();
   return Ok();
+}
+
+const Driver::Content& Driver::ReadContent() {
+  // The authored files do not change under a running driver; reading and parsing them again for
+  // every start was a sizeable share of a long script. What reading them logged is told again
+  // each time, so every start's log reads as it would in a fresh process.
+  if (!content_) {
+    Log reading;
+    auto content = std::make_unique<Content>();
+    content->config = LoadGameConfig(reading);
+    content->soundTable = LoadSoundTable(ContentPath("sounds.json"), reading);
+    content->lines = reading.Drain();
+    content_ = std::move(content);
+    ++contentReads_;
+  }
+  for (const LogLine& line : content_->lines) line.error ? log_.Error(line.text) : log_.Info(line.text);
+  return *content_;
 }
 
 void Driver::Boot() {

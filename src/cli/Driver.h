@@ -33,9 +33,12 @@ class Driver {
   GameApp* app() { return app_.get(); }
   // The named-sound facility of the running session; nullptr before the first start.
   const NamedSounds* sounds() const;
+  // How often the authored content (configuration, sound table) was read: once per driver.
+  int contentReads() const { return contentReads_; }
 
  private:
   struct Session;
+  struct Content;
   Json Dispatch(const Json& cmd);
   Json Start(const Json& cmd);
   Json Advance(const Json& cmd);
@@ -64,6 +67,8 @@ class Driver {
   // The screen's share of "state": navigation node, popups up, the inventory in memory.
   void AddScreenState(Json& reply);
 
+  // The game's configuration and sound table, read from the content folder once per driver.
+  const Content& ReadContent();
   void Boot();  // builds the app on the session's store and clock and enters the game
   void Frames(int n);
   bool BoardIdle();
@@ -74,6 +79,9 @@ class Driver {
   bool adsFill_ = true;
   double adsDelay_ = 1;
   bool adsSet_ = false;
+  // Before the session: its sounds play from the table held here.
+  std::unique_ptr<Content> content_;
+  int contentReads_ = 0;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/Driver.h"
 #include "cli/DriverStore.h"
@@ -24,6 +25,14 @@ namespace qf {
 
 inline constexpr int kDriverFramesPerSecond = 60;
 
+// The authored content a driver reads once: what each start's app is configured with, and what
+// reading it logged.
+struct Driver::Content {
+  GameConfig config;
+  SoundTable soundTable;
+  std::vector<LogLine> lines;
+};
+
 // Everything one "start" creates and "restart_app" keeps: the store, the clock, the device.
 struct Driver::Session : RecordingPlatform {
   Session(std::int64_t now, int language, int width, int height) : clock(now, kDriverFramesPerSecond) {
@@ -34,8 +43,8 @@ struct Driver::Session : RecordingPlatform {
   DriverStore prefs;
   ManualClock clock;
   GameConfig config;
-  // The recorder in front passes every call on to the facility, which plays what the table holds.
-  SoundTable soundTable;
+  // The recorder in front passes every call on to the facility, which plays what the driver's
+  // sound table holds.
   SilentAudioOutput silence;
   std::unique_ptr<NamedSounds> sounds;
   Mode mode = Mode::Classic;

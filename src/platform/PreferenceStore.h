@@ -124,6 +124,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // False when Open could not use the file and values last only for this run.
   bool IsPersistent() const { return db_ != nullptr; }
 
+  // Start-up writes what it reads back as defaults (settings, inventory, tasks), one record at
+  // a time. Between HoldWrites and ReleaseWrites the changes are kept in memory and then written
+  // as one transaction. Only for start-up, before the player can do anything: what is held is
+  // what the next start would write again. In a store this process created, that transaction
+  // and the creation are synced by the next write, with it (SqlitePreferenceFile::WriteDefaults),
+  // so a new player's first start costs no sync at all; in an older one it is synced at once.
+  // The destructor releases what is still held.
+  void HoldWrites() { holding_ = true; }
+  void ReleaseWrites();
+
  private:
   SqlitePreferenceStore(Log& log, std::unique_ptr<SqlitePreferenceFile> db, MemoryPreferenceStore values);
   void ReportWriteFailure(const std::vector<Entry>& changes, const std::string& reason);
@@ -136,6 +146,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::set<std::string> unsaved_;
   bool noticeDue_ = false;
   bool noticeGiven_ = false;
+  bool holding_ = false;
 };
 
 // The folder for the desktop: $XDG_DATA_HOME or ~/.local/share, + "/Quillfall"; created if missing.

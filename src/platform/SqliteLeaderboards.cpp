@@ -8,14 +8,32 @@ std::unique_ptr<SqliteLeaderboardStore> SqliteLeaderboardStore::Open(const std::
   auto db = SqliteConnection::Open(path, status);
   if (!db) return nullptr;
   std::vector<std::string> rows;
-  for (const char* sql : {"PRAGMA synchronous=FULL",
-                          "CREATE TABLE IF NOT EXISTS leaderboard(board TEXT NOT NULL, score INTEGER NOT NULL, "
-                          "date INTEGER NOT NULL)",
-                          "CREATE TABLE IF NOT EXISTS leaderboard_player(id INTEGER PRIMARY KEY CHECK (id = 1), "
-                          "signed_in INTEGER NOT NULL)"}) {
-    status = db->Query(sql, rows);
+  status = db->Query("SELECT count(*) FROM sqlite_master WHERE name IN ('leaderboard', 'leaderboard_player')", rows);
+  if (!status.Ok()) return nullptr;
+  if (rows.size() != 1 || rows[0] != "2") {
+    // Empty tables need no sync of their own: lost to a power cut, they are made again at the
+    // next start, and the first synced commit to the file puts them on disk. Both in one
+    // transaction, so a new store's first start is not a string of syncs. Only in WAL, where an
+    // unsynced commit can be lost but never damage what the file held before.
+    std::vector<std::string> mode;
+    status = db->Query("PRAGMA journal_mode", mode);
     if (!status.Ok()) return nullptr;
+    const bool wal = mode.size() == 1 && mode[0] == "wal";
+    for (const char* sql : {wal ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", "BEGIN IMMEDIATE",
+                            "CREATE TABLE IF NOT EXISTS leaderboard(board TEXT NOT NULL, score INTEGER NOT NULL, "
+                            "date INTEGER NOT NULL)",
+                            "CREATE TABLE IF NOT EXISTS leaderboard_player(id INTEGER PRIMARY KEY CHECK (id = 1), "
+                            "signed_in INTEGER NOT NULL)",
+                            "COMMIT"}) {
+      status = db->Query(sql, rows);
+      if (!status.Ok()) {
+        db->RollBackIfOpen();
+        return nullptr;
+      }
+    }
   }
+  status = db->Query("PRAGMA synchronous=FULL", rows);
+  if (!status.Ok()) return nullptr;
   auto store = std::unique_ptr<SqliteLeaderboardStore>(new SqliteLeaderboardStore(std::move(db)));
   status = store->db_->Prepare("INSERT INTO leaderboard(board, score, date) VALUES(?1, ?2, ?3)", store->add_);
   if (status.Ok())

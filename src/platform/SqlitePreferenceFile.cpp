@@ -122,12 +122,16 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   }
 
   std::string layout;
+  bool empty = false;  // no table at all: nothing in the file to keep
   status = ReadLayout(*db, layout);
   if (!status.Ok()) return Failed(status);
   if (layout.empty()) {
     status = db->Query("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'leaderboard%'", rows);
     if (!status.Ok()) return Failed(status);
     if (rows.size() != 1 || rows[0] != "0") return Damaged("the database holds other tables, not preferences");
+    status = db->Query("SELECT count(*) FROM sqlite_master", rows);
+    if (!status.Ok()) return Failed(status);
+    empty = rows.size() == 1 && rows[0] == "0";
   } else if (layout != kExpectedLayout) {
     return Damaged("the prefs table has an unexpected layout");
   }
@@ -142,7 +146,16 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   // WAL with a full sync: a commit is on disk when it returns, and a process killed half-way
   // through a write leaves the last commit intact. fullfsync only matters on Apple systems,
   // where a plain fsync stops at the drive's cache.
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA fullfsync=ON"}) {
+  // A new, empty file is laid out unsynced: the switch to WAL and the table are made durable
+  // together with the first rows, by the first write (SyncCreation), instead of costing a dozen
+  // syncs of their own. Until then a power cut can leave only an empty or damaged new file,
+  // which holds nothing of the player's and is started afresh. The switch itself then goes
+  // through a journal in memory rather than a file made and removed. A file that already holds
+  // the leaderboards' tables keeps every step synced.
+  const bool created = empty;
+  for (const char* pragma : {created ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
+                             created ? "PRAGMA journal_mode=MEMORY" : "PRAGMA fullfsync=ON", "PRAGMA journal_mode=WAL",
+                             "PRAGMA fullfsync=ON"}) {
     status = db->Query(pragma, rows);
     if (!status.Ok()) return Failed(status);
   }
@@ -159,6 +172,7 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
   if (!status.Ok()) return Failed(status);
 
   auto file = std::unique_ptr<SqlitePreferenceFile>(new SqlitePreferenceFile(std::move(db)));
+  file->creationUnsynced_ = created;
   status = file->db_->Prepare("INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4)",
                               file->upsert_);
   if (!status.Ok()) return Failed(status);
@@ -187,6 +201,12 @@ SqliteStatus SqlitePreferenceFile::Upsert(const PreferenceEntry& row) {
 }
 
 SqliteStatus SqlitePreferenceFile::WriteAll(const std::vector<PreferenceEntry>& rows) {
+  return SyncCreation(Commit(rows));
+}
+
+SqliteStatus SqlitePreferenceFile::WriteDefaults(const std::vector<PreferenceEntry>& rows) { return Commit(rows); }
+
+SqliteStatus SqlitePreferenceFile::Commit(const std::vector<PreferenceEntry>& rows) {
   // A single statement is a transaction of its own; more need one around them, which also
   // makes the whole group cost one sync instead of one each.
   if (rows.size() == 1) return Upsert(rows.front());
@@ -199,7 +219,22 @@ SqliteStatus SqlitePreferenceFile::WriteAll(const std::vector<PreferenceEntry>& 
   return Run(commit_, SQLITE_OK);
 }
 
-SqliteStatus SqlitePreferenceFile::Erase(const std::string& key) { return Run(erase_, erase_.Bind(1, key)); }
+SqliteStatus SqlitePreferenceFile::Erase(const std::string& key) {
+  return SyncCreation(Run(erase_, erase_.Bind(1, key)));
+}
+
+SqliteStatus SqlitePreferenceFile::SyncCreation(SqliteStatus written) {
+  if (!written.Ok() || !creationUnsynced_) return written;
+  // One checkpoint with full syncs puts the file's layout and everything committed so far on
+  // disk: the log is synced, copied into the file, and the file synced. From here on every
+  // commit is synced by itself.
+  std::vector<std::string> rows;
+  SqliteStatus status = db_->Query("PRAGMA synchronous=FULL", rows);
+  if (status.Ok()) status = db_->Query("PRAGMA wal_checkpoint(FULL)", rows);
+  // Its first column is 1 when another connection kept it from finishing: tried again next time.
+  if (status.Ok() && !rows.empty() && rows[0] == "0") creationUnsynced_ = false;
+  return status;
+}
 
 SqliteStatus SqlitePreferenceFile::Run(SqliteStatement& statement, int bindResult) {
   // In autocommit mode the statement is one transaction, committed and synced by the time

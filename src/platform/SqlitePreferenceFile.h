@@ -34,12 +34,19 @@ class SqlitePreferenceFile {
 
   // All rows or, on any failure, none: the file keeps what it held before.
   SqliteStatus WriteAll(const std::vector<PreferenceEntry>& rows);
+  // The same for the defaults a start-up writes, which the next start would write again: on a
+  // file this process created, they and the creation stay unsynced until the next write or
+  // erase, which syncs everything before it returns. On any other file, WriteAll.
+  SqliteStatus WriteDefaults(const std::vector<PreferenceEntry>& rows);
   SqliteStatus Erase(const std::string& key);
 
  private:
   explicit SqlitePreferenceFile(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
   SqliteStatus Upsert(const PreferenceEntry& row);
+  SqliteStatus Commit(const std::vector<PreferenceEntry>& rows);
   SqliteStatus Run(SqliteStatement& statement, int bindResult);
+  // After a successful write to a file this process created: makes the creation durable too.
+  SqliteStatus SyncCreation(SqliteStatus written);
 
   // Declared first so the statements are finalized before the connection closes.
   std::unique_ptr<SqliteConnection> db_;
@@ -47,6 +54,8 @@ class SqlitePreferenceFile {
   SqliteStatement erase_;
   SqliteStatement begin_;
   SqliteStatement commit_;
+  // Laid out by Open and not yet synced: the first write syncs it with its rows.
+  bool creationUnsynced_ = false;
 };
 
 }  // namespace qf

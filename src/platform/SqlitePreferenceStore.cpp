@@ -19,7 +19,27 @@ SqlitePreferenceStore::SqlitePreferenceStore(Log& log, std::unique_ptr<SqlitePre
                                              MemoryPreferenceStore values)
     : log_(log), db_(std::move(db)), values_(std::move(values)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() { ReleaseWrites(); }
+
+// What is held is written as a failed save is retried: every held key with its value now.
+void SqlitePreferenceStore::ReleaseWrites() {
+  if (!holding_) return;
+  holding_ = false;
+  if (!db_ || unsaved_.empty()) return;
+  std::vector<Entry> rows;
+  for (const std::string& key : unsaved_)
+    if (const Entry* e = values_.Find(key)) rows.push_back(*e);
+  if (rows.empty()) {
+    unsaved_.clear();
+    return;
+  }
+  const SqliteStatus status = db_->WriteDefaults(rows);
+  if (!status.Ok()) {
+    ReportWriteFailure(rows, status.message);
+    return;
+  }
+  unsaved_.clear();
+}
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, Log& log,
                                                                    std::int64_t nowLocalTicks) {
@@ -96,6 +116,10 @@ void SqlitePreferenceStore::Write(const PreferenceBatch& batch) {
     noticeDue_ = true;
     return;
   }
+  if (holding_) {
+    for (const Entry& e : changed) unsaved_.insert(e.key);
+    return;
+  }
   for (const Entry& e : changed) unsaved_.erase(e.key);
   const SqliteStatus status = db_->WriteAll(changed);
   if (!status.Ok()) {
@@ -124,6 +148,8 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     noticeDue_ = true;
     return;
   }
+  // A held change of this key is gone with it.
+  if (holding_) unsaved_.erase(key);
   const SqliteStatus status = db_->Erase(key);
   if (!status.Ok()) ReportWriteFailure({Entry{key, true, 0, {}}}, status.message);
 }

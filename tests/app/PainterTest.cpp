@@ -41,7 +41,6 @@ bool Near(Rgb a, Rgb b, int tol = 6) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-const Rgb kBlack{0, 0, 0};
 const Rgb kGrey{26, 26, 51};  // the backdrop below
 
 // Where each kind paints, and where it must not, at several picture sizes and shapes.

@@ -52,10 +52,13 @@ TEST(DiffCommands, CommandsAddedOrGoneNameTheMiddleBetweenTheCommonEnds) {
   DrawList blink = Frame(0.5f, 3), open = Frame(0.5f, 3);
   DrawCmd shine = open.commands()[3];
   shine.color = Hex("#00FF00");
-  std::vector<DrawCmd> cmds = open.commands();
-  cmds.insert(cmds.begin() + 3, shine);
+  // Built by adding in order rather than by std::vector::insert, where g++ 12 at -O3 reports a
+  // false -Warray-bounds inside the library's relocation code.
   DrawList opened;
-  for (DrawCmd& c : cmds) opened.Add(c);
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    if (i == 3) opened.Add(shine);
+    opened.Add(open.commands()[i]);
+  }
   const CommandChanges shineOn = DiffCommands(blink, opened);
   EXPECT_TRUE(shineOn.before.empty());
   EXPECT_EQ(shineOn.after, (std::vector<std::size_t>{3}));

@@ -1,5 +1,6 @@
 #include "board/SaveProcess.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -69,6 +70,45 @@ Result<Blockinfo> BlockFromJson(const Json& j, int row) {
   return Result<Blockinfo>::Ok(std::move(b));
 }
 
+// A previewed row as the board draws one: lengths 0 ... 4 (0 an empty cell) filling the eight
+// columns exactly, with at least one empty cell.
+bool IsRowPattern(const std::vector<int>& row) {
+  int cells = 0;
+  bool gap = false;
+  for (int v : row) {
+    if (v < 0 || v > 4) return false;
+    cells += v == 0 ? 1 : v;
+    gap = gap || v == 0;
+  }
+  return cells == kColumns && gap;
+}
+
+// The optional members of a round: each one that is missing or does not read keeps its
+// default, and the rest of the round still loads.
+void ReadRoundExtras(const Json& j, SaveProcess& p) {
+  constexpr int kMostCharge = 1'000'000;
+  if (auto power = ReadInt(j, "power"); power.ok() && power.value() >= 0 && power.value() <= kMostCharge)
+    p.power = power.value();
+  if (auto count = ReadInt(j, "gameOverCount"); count.ok() && count.value() >= 0) p.gameOverCount = count.value();
+  // A paid count past the score would only pay less; a damaged one must never pay twice.
+  if (auto paid = ReadInt(j, "paidScore"); paid.ok())
+    p.paidScore = std::clamp(paid.value(), 0, std::max(p.totalscore, 0));
+  else if (j.contains("paidScore"))
+    p.paidScore = std::max(p.totalscore, 0);
+  if (j.contains("nexrow") && j["nexrow"].is_array()) {
+    std::vector<int> row;
+    for (const Json& v : j["nexrow"]) {
+      if (!v.is_number_integer()) return;
+      const auto n = v.get<std::int64_t>();
+      if (n < 0 || n > 4) return;
+      row.push_back(static_cast<int>(n));
+    }
+    if (!IsRowPattern(row)) return;
+    p.nexrow = std::move(row);
+    p.hasNexrow = true;
+  }
+}
+
 // "0" ... "9" exactly: no sign, no leading zero, no spaces.
 int RowNumber(const std::string& name) {
   if (name.size() != 1 || name[0] < '0' || name[0] > '9') return -1;
@@ -93,6 +133,10 @@ std::string SaveProcess::ToJsonText() const {
       rows[key] = std::move(arr);
     }
     j["mapdict"] = std::move(rows);
+    j["power"] = power;
+    if (hasNexrow) j["nexrow"] = nexrow;
+    j["gameOverCount"] = gameOverCount;
+    j["paidScore"] = paidScore;
   }
   return DumpCompact(j);
 }
@@ -174,6 +218,7 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
   for (std::size_t y = 0; y < n; ++y)
     if (!present[y]) return R::Fail(fmt::format("rows are not 0 to {} without a gap", n - 1));
   if (!movable) return R::Fail("no block on the board can move");
+  ReadRoundExtras(j, p);
   return R::Ok(std::move(p));
 }
 

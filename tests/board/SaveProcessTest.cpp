@@ -31,7 +31,8 @@ TEST(SaveProcessText, ABoardIsWrittenTopRowFirstAndReadsBackUnchanged) {
             R"({"totalscore":1234,"baselevelscore":40,"comboCount":2,"level":3,"mapdict":{)"
             R"("1":[{"parenty":1,"blockx":0,"blocky":1,"lenth":2,"color":"Red","blockname":"1_0_1","gitfactive":true}],)"
             R"("0":[{"parenty":0,"blockx":0,"blocky":0,"lenth":4,"color":"Green","blockname":"0_0_0","gitfactive":false},)"
-            R"({"parenty":0,"blockx":5,"blocky":0,"lenth":1,"color":"Flash","blockname":"0_5_0","gitfactive":false}]}})");
+            R"({"parenty":0,"blockx":5,"blocky":0,"lenth":1,"color":"Flash","blockname":"0_5_0","gitfactive":false}]},)"
+            R"("power":0,"gameOverCount":0,"paidScore":0})");
   auto back = SaveProcess::FromJsonText(text);
   ASSERT_TRUE(back.ok()) << back.error();
   EXPECT_EQ(back.value().mapdict, p.mapdict);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/QuitSignals.h"
 #include "app/DisplayProbe.h"
 #include "app/FrameCanvas.h"
 #include "app/FontLocator.h"
@@ -37,6 +38,9 @@
 namespace qf {
 
 namespace {
+
+// How long a paused window waits for an event before it looks for the signals again.
+constexpr int kSignalLookMs = 100;
 
 std::string PreferenceFile() {
   if (char* base = SDL_GetPrefPath("Quillfall", "Quillfall")) {
@@ -209,6 +213,8 @@ int RunDesktop(const Options& options) {
   const auto launched = std::chrono::steady_clock::now();
   Log log;
   log.SetEcho([](const LogLine& l) { std::fprintf(stderr, "%s%s\n", l.error ? "error: " : "", l.text.c_str()); });
+  // Before SDL starts its threads.
+  QuitSignals signals;
 
   auto sdl = SdlSystem::Start(SdlSystem::Display::Window);
   if (!sdl.ok()) {
@@ -296,8 +302,13 @@ int RunDesktop(const Options& options) {
   while (running) {
     SDL_Event e;
     // Minimised or in the background, nothing is painted: the loop sleeps until an event.
-    if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
+    // The wait wakes now and then to look for the signals that end the game.
+    if (pause.paused() && SDL_WaitEventTimeout(&e, kSignalLookMs)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
+    if (running && signals.Arrived()) {
+      app.Leave();
+      running = false;
+    }
     if (!running) break;
     if (pause.paused()) continue;
     updateView();

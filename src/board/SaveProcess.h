@@ -2,7 +2,7 @@
 // The saved Classic round, stored as compact JSON text under "classicProgress":
 // {"totalscore":1234,"baselevelscore":40,"comboCount":2,"level":3,"mapdict":{"1":[...],"0":[...]}}
 // with "mapdict" null in the empty record. A record with a board goes on with the rest of the
-// round: ...,"power":30,"nexrow":[2,0,1,3,0,1],"gameOverCount":1,"paidScore":800}.
+// round: ...,"power":30,"nexrow":[2,0,1,3,0],"gameOverCount":1,"paidScore":800}.
 #include <string>
 #include <vector>
 

@@ -22,6 +22,7 @@
 #include "app/SdlSystem.h"
 #include "app/SdlUrlOpener.h"
 #include "app/SystemLanguage.h"
+#include "app/X11WindowWatch.h"
 #include "cli/Driver.h"
 #include "data/ContentPath.h"
 #include "platform/NamedSounds.h"
@@ -221,6 +222,7 @@ int RunDesktop(const Options& options) {
     log.Error(sdl.error());
     return 1;
   }
+  X11WindowWatch windowWatch;
   auto opened = OpenWindow(options);
   if (!opened.ok()) {
     log.Error(opened.error());
@@ -228,6 +230,7 @@ int RunDesktop(const Options& options) {
   }
   Window& win = opened.value();
   if (!options.script.empty()) return RunScriptInWindow(options, win, log);
+  windowWatch.Watch(win.window.get());
 
   // The store and the platform outlive the app that writes into them.
   auto prefs = SqlitePreferenceStore::Open(PreferenceFile(), log, SystemLocalNowTicks());
@@ -305,7 +308,9 @@ int RunDesktop(const Options& options) {
     // The wait wakes now and then to look for the signals that end the game.
     if (pause.paused() && SDL_WaitEventTimeout(&e, kSignalLookMs)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
-    if (running && signals.Arrived()) {
+    // A signal, or the window destroyed from outside: the same way out as the window's close.
+    if (running && (signals.Arrived() || windowWatch.WindowLost())) {
+      if (windowWatch.WindowLost()) log.Info("the window was destroyed from outside; leaving");
       app.Leave();
       running = false;
     }

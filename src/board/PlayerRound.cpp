@@ -114,6 +114,9 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   for (const auto& [key, list] : mapdict.entries()) {
     const float y = static_cast<float>(std::stoi(key));
     GameObject* row = NewRow();
+    // Named now as a settling step would name it: the gauge's clearing finds its rows by name,
+    // and a resumed round may clear before its first move.
+    row->SetName(key);
     row->SetLocalPosition({0, y, 0});
     for (const Blockinfo& rec : list) {
       const auto color = ShapeColorFromName(rec.color);

@@ -29,7 +29,7 @@ Board FlashBoard() {
           {{0, 4, "Pink"}}};
 }
 
-enum class Scene { Clear, FengHuoLun, HunTianLing, HuoJianQiang, FlashBlock, OpeningRefill };
+enum class Scene { Clear, FengHuoLun, HunTianLing, HuoJianQiang, FlashBlock, Gauge, OpeningRefill };
 
 struct Sweep {
   Scene scene;
@@ -67,6 +67,18 @@ void Play(PropsRound& r, const Sweep& s) {
       r.TapUi("OnclickHammer");
       r.PressBlock(3, 1);
       break;
+    case Scene::Gauge: {
+      // A round stored with its gauge full; the tap starts the thunder and then the clearing.
+      std::string text = SavedRound(PropBoard(), 1500, 3);
+      text.pop_back();
+      text += R"(,"power":80})";
+      r.Send(Json{{"cmd", "start"}, {"mode", s.mode}, {"now", "12/23/2026 10:00:00"},
+                  {"prefs", Json{{"bestScore", 100}, {"highestLevel", 20}, {"classicProgress", text}}}});
+      ASSERT_TRUE(r.Settle());
+      r.TapGauge();
+      ASSERT_TRUE(r.player().IsBusy()) << "the full gauge took the tap";
+      break;
+    }
     case Scene::OpeningRefill:
       // A fresh round whose opening rows leave blocks over gaps: they fall a while after the
       // last row has risen. The round starts with the start command's first frame.
@@ -223,6 +235,7 @@ std::vector<Sweep> Sweeps() {
                                                   {Scene::HunTianLing, "HunTianLing"},
                                                   {Scene::HuoJianQiang, "HuoJianQiang"},
                                                   {Scene::FlashBlock, "FlashBlock"},
+                                                  {Scene::Gauge, "Gauge"},
                                                   {Scene::OpeningRefill, "OpeningRefill"}};
   for (const auto& [scene, sceneName] : scenes)
     for (const char* mode : {"Classic", "Rush", "Move"}) all.push_back({scene, mode, std::string(sceneName) + mode});

@@ -176,5 +176,23 @@ TEST(PauseRestart, MidTurnKeepsNoRound) {
   EXPECT_FALSE(MasterManager::Inventory()->WritesHeld());
 }
 
+// A board that never comes to rest (here a turn opened that nothing will end) is left after the
+// bounded run: the round stored at the last rest stays, and one line says so.
+TEST(Leave, ABoardThatNeverRestsKeepsTheLastRoundAtRest) {
+  DriverSession r;
+  r.Start("Classic", OneRowBoard(), 900, 2);
+  const Json before = r.Prefs()["classicProgress"];
+  r.ErrorLines();
+  r.player().OpenTurn();
+  const Json left = r.Send(R"({"cmd":"quit_app"})");
+  EXPECT_TRUE(left["finished"].get<bool>());
+  EXPECT_TRUE(left["stored"].get<bool>());
+  EXPECT_EQ(r.Prefs()["classicProgress"], before);
+  const std::vector<std::string> errors = r.ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("did not come to rest"), std::string::npos) << errors[0];
+  EXPECT_EQ(r.State()["totalscore"], 900) << "the round comes back as it was last at rest";
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -1,5 +1,6 @@
 // The start of a round: theme, record to beat, combo words, and then the tutorial, the saved
-// round or a fresh board. Also saving a quit Classic round, and the scripted first round.
+// round (with its gauge, preview and game overs) or a fresh board; and the scripted first round.
+// Storing the round is PlayerSave.cpp's.
 #include "board/Player.h"
 #include "board/PowerPool.h"
 #include "board/SaveProcess.h"

@@ -1,7 +1,7 @@
 #include "app/QuitSignals.h"
 
 #if defined(__linux__)
-#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -20,6 +20,13 @@ sigset_t QuitSet() {
   sigaddset(&set, SIGINT);
   return set;
 }
+// A program the game starts (the browser a link opens) must not inherit the blocked set and
+// shrug off its own SIGTERM.
+void UnblockInChild() {
+  const sigset_t set = QuitSet();
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 }  // namespace
 
 QuitSignals::QuitSignals() {
@@ -27,7 +34,9 @@ QuitSignals::QuitSignals() {
   // Without the descriptor the signals keep their usual effect (SDL turns SIGTERM and SIGINT
   // into a quit event, which leaves the same way).
   fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-  if (fd_ >= 0) pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  if (fd_ < 0) return;
+  pthread_atfork(nullptr, nullptr, UnblockInChild);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 QuitSignals::~QuitSignals() {

@@ -17,16 +17,42 @@ namespace {
 
 constexpr int kColumns = 8;
 
-Json BlockToJson(const Blockinfo& b) {
-  Json j = Json::object();
-  j["parenty"] = b.parenty;
-  j["blockx"] = b.blockx;
-  j["blocky"] = b.blocky;
-  j["lenth"] = b.lenth;
-  j["color"] = b.color;
-  j["blockname"] = b.blockname;
-  j["gitfactive"] = b.gitfactive;
-  return j;
+// The record's strings are colours and block names, plain ASCII that JSON writes as it stands;
+// any other text goes through the JSON writer, so the text is always the one it would write.
+void AppendString(std::string& out, const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' || c == ' ';
+  });
+  if (!plain) {
+    out += DumpCompact(Json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void AppendMember(std::string& out, const char* name, int value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  out += std::to_string(value);
+}
+
+void AppendBlock(std::string& out, const Blockinfo& b) {
+  out += '{';
+  AppendMember(out, "parenty", b.parenty);
+  out += ',';
+  AppendMember(out, "blockx", b.blockx);
+  out += ',';
+  AppendMember(out, "blocky", b.blocky);
+  out += ',';
+  AppendMember(out, "lenth", b.lenth);
+  out += ",\"color\":";
+  AppendString(out, b.color);
+  out += ",\"blockname\":";
+  AppendString(out, b.blockname);
+  out += b.gitfactive ? ",\"gitfactive\":true}" : ",\"gitfactive\":false}";
 }
 
 Result<Blockinfo> BlockFromJson(const Json& j, int row) {
@@ -117,28 +143,50 @@ int RowNumber(const std::string& name) {
 
 }  // namespace
 
+// Written by hand rather than through a JSON tree: the round is stored at every end of turn,
+// and building the tree cost more than a quarter of a turn. The text is exactly what the JSON
+// writer gives for the same members (compact, members in field order).
 std::string SaveProcess::ToJsonText() const {
-  Json j = Json::object();
-  j["totalscore"] = totalscore;
-  j["baselevelscore"] = baselevelscore;
-  j["comboCount"] = comboCount;
-  j["level"] = level;
-  if (!hasMapdict) {
-    j["mapdict"] = nullptr;
-  } else {
-    Json rows = Json::object();
-    for (const auto& [key, list] : mapdict.entries()) {
-      Json arr = Json::array();
-      for (const auto& b : list) arr.push_back(BlockToJson(b));
-      rows[key] = std::move(arr);
+  std::string out;
+  out.reserve(hasMapdict ? 2048 : 96);
+  out += '{';
+  AppendMember(out, "totalscore", totalscore);
+  out += ',';
+  AppendMember(out, "baselevelscore", baselevelscore);
+  out += ',';
+  AppendMember(out, "comboCount", comboCount);
+  out += ',';
+  AppendMember(out, "level", level);
+  if (!hasMapdict) return out + ",\"mapdict\":null}";
+  out += ",\"mapdict\":{";
+  bool firstRow = true;
+  for (const auto& [key, list] : mapdict.entries()) {
+    if (!firstRow) out += ',';
+    firstRow = false;
+    AppendString(out, key);
+    out += ":[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i) out += ',';
+      AppendBlock(out, list[i]);
     }
-    j["mapdict"] = std::move(rows);
-    j["power"] = power;
-    if (hasNexrow) j["nexrow"] = nexrow;
-    j["gameOverCount"] = gameOverCount;
-    j["paidScore"] = paidScore;
+    out += ']';
   }
-  return DumpCompact(j);
+  out += "},";
+  AppendMember(out, "power", power);
+  if (hasNexrow) {
+    out += ",\"nexrow\":[";
+    for (std::size_t i = 0; i < nexrow.size(); ++i) {
+      if (i) out += ',';
+      out += std::to_string(nexrow[i]);
+    }
+    out += ']';
+  }
+  out += ',';
+  AppendMember(out, "gameOverCount", gameOverCount);
+  out += ',';
+  AppendMember(out, "paidScore", paidScore);
+  out += '}';
+  return out;
 }
 
 namespace {

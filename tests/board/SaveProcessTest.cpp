@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/SaveProcess.h"
+#include "engine/Json.h"
 
 namespace qf::boardtest {
 namespace {
@@ -47,6 +48,34 @@ TEST(SaveProcessText, BlocksReachingColumnSevenExactlyAreOnTheBoard) {
       R"({"parenty":0,"blockx":4,"blocky":0,"lenth":4,"color":"Blue","blockname":"0_4_0","gitfactive":false}]}})";
   auto r = SaveProcess::FromJsonText(text);
   EXPECT_TRUE(r.ok()) << r.error();
+}
+
+// The text is the JSON writer's for the same members, whatever the strings hold.
+TEST(SaveProcessText, IsWhatTheJsonWriterWritesEvenForOddNames) {
+  SaveProcess p;
+  p.totalscore = -7;
+  p.baselevelscore = 2147483647;
+  p.level = 1;
+  p.hasMapdict = true;
+  p.mapdict.GetOrAdd("1") = {{1, 0, 1, 2, "Red", "quote\"back\\slash", true}};
+  p.mapdict.GetOrAdd("row \x01") = {{0, 3, 0, 1, "Gr\xC3\xBCn", "bad \xFF byte", false}};
+  p.hasNexrow = true;
+  p.nexrow = {4, 0, 3};
+  p.power = 12;
+  p.gameOverCount = 3;
+  p.paidScore = -1;
+  Json rows = Json::object();
+  for (const auto& [key, list] : p.mapdict.entries()) {
+    Json arr = Json::array();
+    for (const Blockinfo& b : list)
+      arr.push_back(Json{{"parenty", b.parenty}, {"blockx", b.blockx}, {"blocky", b.blocky}, {"lenth", b.lenth},
+                         {"color", b.color}, {"blockname", b.blockname}, {"gitfactive", b.gitfactive}});
+    rows[key] = std::move(arr);
+  }
+  const Json tree{{"totalscore", p.totalscore}, {"baselevelscore", p.baselevelscore}, {"comboCount", p.comboCount},
+                  {"level", p.level},           {"mapdict", rows},                     {"power", p.power},
+                  {"nexrow", p.nexrow},         {"gameOverCount", p.gameOverCount},    {"paidScore", p.paidScore}};
+  EXPECT_EQ(p.ToJsonText(), DumpCompact(tree));
 }
 
 // A one-row round; `extras` follow its board.

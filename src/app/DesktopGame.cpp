@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DesktopShell.h"
+#include "app/QuitSignals.h"
 #include "app/DisplayProbe.h"
 #include "app/FrameCanvas.h"
 #include "app/FontLocator.h"
@@ -21,6 +22,7 @@
 #include "app/SdlSystem.h"
 #include "app/SdlUrlOpener.h"
 #include "app/SystemLanguage.h"
+#include "app/X11WindowWatch.h"
 #include "cli/Driver.h"
 #include "data/ContentPath.h"
 #include "platform/NamedSounds.h"
@@ -37,6 +39,9 @@
 namespace qf {
 
 namespace {
+
+// How long a paused window waits for an event before it looks for the signals again.
+constexpr int kSignalLookMs = 100;
 
 std::string PreferenceFile() {
   if (char* base = SDL_GetPrefPath("Quillfall", "Quillfall")) {
@@ -209,12 +214,15 @@ int RunDesktop(const Options& options) {
   const auto launched = std::chrono::steady_clock::now();
   Log log;
   log.SetEcho([](const LogLine& l) { std::fprintf(stderr, "%s%s\n", l.error ? "error: " : "", l.text.c_str()); });
+  // Before SDL starts its threads.
+  QuitSignals signals;
 
   auto sdl = SdlSystem::Start(SdlSystem::Display::Window);
   if (!sdl.ok()) {
     log.Error(sdl.error());
     return 1;
   }
+  X11WindowWatch windowWatch;
   auto opened = OpenWindow(options);
   if (!opened.ok()) {
     log.Error(opened.error());
@@ -222,6 +230,7 @@ int RunDesktop(const Options& options) {
   }
   Window& win = opened.value();
   if (!options.script.empty()) return RunScriptInWindow(options, win, log);
+  windowWatch.Watch(win.window.get());
 
   // The store and the platform outlive the app that writes into them.
   auto prefs = SqlitePreferenceStore::Open(PreferenceFile(), log, SystemLocalNowTicks());
@@ -300,8 +309,15 @@ int RunDesktop(const Options& options) {
   while (running) {
     SDL_Event e;
     // Minimised or in the background, nothing is painted: the loop sleeps until an event.
-    if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
+    // The wait wakes now and then to look for the signals that end the game.
+    if (pause.paused() && SDL_WaitEventTimeout(&e, kSignalLookMs)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
+    // A signal, or the window destroyed from outside: the same way out as the window's close.
+    if (running && (signals.Arrived() || windowWatch.WindowLost())) {
+      if (windowWatch.WindowLost()) log.Info("the window was destroyed from outside; leaving");
+      app.Leave();
+      running = false;
+    }
     if (!running) break;
     if (pause.paused()) continue;
     updateView();

@@ -23,11 +23,18 @@ bool DesktopPause::OnEvent(const SDL_Event& e, GameApp& app) {
   return before && !paused();
 }
 
+bool IsQuitKey(const SDL_Event& e) {
+  return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0 &&
+         e.key.repeat == 0;
+}
+
 bool HandleShellEvent(const SDL_Event& e, GameApp& app) {
-  const bool closing = e.type == SDL_QUIT ||
+  // The window manager's close, a window destroyed from outside (SDL then reports the close or
+  // a quit), Ctrl+Q and the signals SDL turns into a quit all leave the same way.
+  const bool closing = e.type == SDL_QUIT || IsQuitKey(e) ||
                        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
   if (closing) {
-    app.OnQuitRequested();
+    app.Leave();
     return true;
   }
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) app.OnEscape();

@@ -28,6 +28,7 @@ class MoveManager;
 class PowerPool;
 class Shape;
 class PropVisuals;
+struct SaveProcess;
 
 class Player : public ComponentT<Player> {
  public:
@@ -81,6 +82,8 @@ class Player : public ComponentT<Player> {
   int shapeCount = 0;
   int comboCount = 0;
   int gameOverCount = 0;
+  // The round's points already paid as coins: each game over pays only what came since.
+  int paidScore = 0;
 
   // --- board model ---
   void ResetMapDict();
@@ -161,6 +164,21 @@ class Player : public ComponentT<Player> {
   void SetOldRecord();
   void saveProcessData();
   void NPlayGame();
+  // The stored round is a board at rest together with what its turn spent and earned, in one
+  // write. A turn opens with whatever changes the board (a move, a prop's press, the gauge's
+  // clear, a refill, a resurrection's rows); from then on the inventory holds its writes, and
+  // the turn's end stores the round and the inventory together.
+  void OpenTurn();
+  // No turn open and nothing moving: the stored round can be this board.
+  bool AtRest() const;
+  // The end of a turn: one write of the round (or its removal once it has ended, in Classic;
+  // Rush and Move keep no round) with the inventory.
+  void CommitTurn();
+  // Leaving at rest: the same write (nothing reaches the disk when nothing changed). Returns
+  // whether a round is now stored to resume.
+  bool StoreAtRest();
+  // The round's end pays the points scored since its last payment.
+  void PayRoundEnd();
 
   // --- tutorial ---
   void Tutorial();
@@ -213,7 +231,10 @@ class Player : public ComponentT<Player> {
   std::vector<core::BlockSpan> SpansOf(const GameObject* row) const;
   Blockinfo RecordOf(const GameObject* block, int rowY) const;
 
+  SaveProcess RecordAtRest() const;
+
   int handOffs_ = 0;
+  bool turnOpen_ = false;
 };
 
 }  // namespace qf

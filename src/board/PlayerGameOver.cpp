@@ -54,7 +54,8 @@ void Player::GameisOverDistoryBlock(GameObject* row) { engine().Destroy(row); }
 void Player::EndGame() {
   isGameOver = true;
   EatAllBlock();
-  if (Inventory* inv = MasterManager::Inventory()) inv->UpdateBestScore(totalscore);
+  PayRoundEnd();
+  CommitTurn();
   if (uiControlloer) uiControlloer->StartGameOverUi();
 }
 
@@ -68,6 +69,7 @@ void Player::reActiveGame() {
 }
 
 void Player::Boom() {
+  OpenTurn();
   const int n = rowCount();
   for (int k = 0; k < n; ++k)
     if (GameObject* row = map->FindChild(std::to_string(k))) row->SetParent(needDestoryline, true);

@@ -1,6 +1,8 @@
 // The start of a round: theme, record to beat, combo words, and then the tutorial, the saved
-// round or a fresh board. Also saving a quit Classic round, and the scripted first round.
+// round (with its gauge, preview and game overs) or a fresh board; and the scripted first round.
+// Storing the round is PlayerSave.cpp's.
 #include "board/Player.h"
+#include "board/PowerPool.h"
 #include "board/SaveProcess.h"
 #include "core/Gravity.h"
 #include "data/MasterManager.h"
@@ -107,9 +109,15 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   baselevelscore = saved.baselevelscore;
   totalscore = saved.totalscore;
   level = saved.level;
+  gameOverCount = saved.gameOverCount;
+  paidScore = saved.paidScore;
+  if (powerPool) powerPool->Restore(saved.power);
   for (const auto& [key, list] : mapdict.entries()) {
     const float y = static_cast<float>(std::stoi(key));
     GameObject* row = NewRow();
+    // Named now as a settling step would name it: the gauge's clearing finds its rows by name,
+    // and a resumed round may clear before its first move.
+    row->SetName(key);
     row->SetLocalPosition({0, y, 0});
     for (const Blockinfo& rec : list) {
       const auto color = ShapeColorFromName(rec.color);
@@ -132,7 +140,10 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
     }
     row->SetParent(map, true);
   }
-  gennextrow();
+  if (saved.hasNexrow)
+    nexrow = saved.nexrow;
+  else
+    gennextrow();
   displaynexrowtops();
   // A round stored mid-turn (the window closed between a drop and its fall) holds blocks over
   // nothing: the interrupted turn's falls and clears finish first, without a new row, as a turn
@@ -140,17 +151,6 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   core::GravityBoard board = core::GravityBoard::FromMapDict(mapdict);
   board.BlockReferer();
   if (board.FallingCount() > 0) playgame(false);
-}
-
-void Player::saveProcessData() {
-  SaveProcess record;
-  record.totalscore = totalscore;
-  record.baselevelscore = baselevelscore;
-  record.comboCount = comboCount;
-  record.level = level;
-  record.hasMapdict = true;
-  record.mapdict = mapdict;
-  if (Settings* s = MasterManager::Settings()) s->SaveProgress(record);
 }
 
 void Player::Tutorial() {

@@ -33,6 +33,7 @@ void Player::playgame(bool userinput) {
   iscancel = false;
   MinRows = 3;
   gameisPlaying = true;
+  OpenTurn();
   userTrige = userinput;
   SettlingStep();
 }
@@ -70,10 +71,16 @@ void Player::updateGameMap(int n) {
   displaygift = 0;
   rvdisplay = false;
 
-  if (GameisOver() && !isGameOver) {
+  const bool ended = GameisOver() && !isGameOver;
+  if (ended) {
     isGameOver = true;
     EatAllBlock();
-    if (Inventory* inv = MasterManager::Inventory()) inv->UpdateBestScore(totalscore);
+    PayRoundEnd();
+  }
+  // The board is at rest: it is stored with what the turn spent and earned, and an ended round
+  // leaves the store in the same write that pays its coins.
+  CommitTurn();
+  if (ended) {
     const Settings* settings = MasterManager::Settings();
     if (settings && settings->mode != Mode::Classic) {
       if (uiControlloer) uiControlloer->StartGameOverUi();
@@ -139,6 +146,7 @@ void Player::DoFinishedCreateLine(GameObject* row) {
 }
 
 void Player::createDefaultLine() {
+  OpenTurn();  // the round's first rows and a resurrection's come as a turn of their own
   lastrowgenerator(nexrow)->SetParent(map, true);
   if (rowCount() <= 1) SettlingStep();  // nothing rose, so no rise will call back
 }
@@ -169,7 +177,11 @@ bool Player::checkblockpositionziszore() const {
   return true;
 }
 
-bool Player::IsBusy() const { return gameisPlaying || HandOffPending() || !checkallblocksisstatic(); }
+// An open turn counts as well: a turn the board starts itself (the opening refill, the rows of
+// a resurrection or after the gauge's clear) runs without `gameisPlaying`, and while its rows
+// wait to fall every block stands still; a drag taken then would land on a board about to
+// change under it.
+bool Player::IsBusy() const { return gameisPlaying || turnOpen_ || HandOffPending() || !checkallblocksisstatic(); }
 
 bool Player::IsIdle() const {
   if (IsBusy() || IsInvoking() || engine().scheduler().RoutineCount(id()) > 0) return false;

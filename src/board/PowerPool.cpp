@@ -1,5 +1,7 @@
 #include "board/PowerPool.h"
 
+#include <algorithm>
+
 #include "board/Player.h"
 #include "core/PowerGauge.h"
 #include "data/MasterManager.h"
@@ -39,6 +41,12 @@ void PowerPool::Reset() {
   power = core::Reset(Gauge()).power;
   Show();
   if (vfx) vfx->SetActive(false);
+}
+
+void PowerPool::Restore(int charge) {
+  power = std::max(charge, 0);
+  Show();
+  if (vfx) vfx->SetActive(core::IsFull(Gauge()));
 }
 
 bool PowerPool::IsFull() const { return core::IsFull(Gauge()); }

@@ -25,6 +25,8 @@ class PowerPool : public ComponentT<PowerPool> {
   void AddPower();
   void DecPower();
   void Reset();
+  // A resumed round's charge.
+  void Restore(int charge);
   bool IsFull() const;
 
  protected:

@@ -1,5 +1,6 @@
 #include "board/SaveProcess.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -16,16 +17,42 @@ namespace {
 
 constexpr int kColumns = 8;
 
-Json BlockToJson(const Blockinfo& b) {
-  Json j = Json::object();
-  j["parenty"] = b.parenty;
-  j["blockx"] = b.blockx;
-  j["blocky"] = b.blocky;
-  j["lenth"] = b.lenth;
-  j["color"] = b.color;
-  j["blockname"] = b.blockname;
-  j["gitfactive"] = b.gitfactive;
-  return j;
+// The record's strings are colours and block names, plain ASCII that JSON writes as it stands;
+// any other text goes through the JSON writer, so the text is always the one it would write.
+void AppendString(std::string& out, const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' || c == ' ';
+  });
+  if (!plain) {
+    out += DumpCompact(Json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void AppendMember(std::string& out, const char* name, int value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  out += std::to_string(value);
+}
+
+void AppendBlock(std::string& out, const Blockinfo& b) {
+  out += '{';
+  AppendMember(out, "parenty", b.parenty);
+  out += ',';
+  AppendMember(out, "blockx", b.blockx);
+  out += ',';
+  AppendMember(out, "blocky", b.blocky);
+  out += ',';
+  AppendMember(out, "lenth", b.lenth);
+  out += ",\"color\":";
+  AppendString(out, b.color);
+  out += ",\"blockname\":";
+  AppendString(out, b.blockname);
+  out += b.gitfactive ? ",\"gitfactive\":true}" : ",\"gitfactive\":false}";
 }
 
 Result<Blockinfo> BlockFromJson(const Json& j, int row) {
@@ -69,6 +96,45 @@ Result<Blockinfo> BlockFromJson(const Json& j, int row) {
   return Result<Blockinfo>::Ok(std::move(b));
 }
 
+// A previewed row as the board draws one: lengths 0 ... 4 (0 an empty cell) filling the eight
+// columns exactly, with at least one empty cell.
+bool IsRowPattern(const std::vector<int>& row) {
+  int cells = 0;
+  bool gap = false;
+  for (int v : row) {
+    if (v < 0 || v > 4) return false;
+    cells += v == 0 ? 1 : v;
+    gap = gap || v == 0;
+  }
+  return cells == kColumns && gap;
+}
+
+// The optional members of a round: each one that is missing or does not read keeps its
+// default, and the rest of the round still loads.
+void ReadRoundExtras(const Json& j, SaveProcess& p) {
+  constexpr int kMostCharge = 1'000'000;
+  if (auto power = ReadInt(j, "power"); power.ok() && power.value() >= 0 && power.value() <= kMostCharge)
+    p.power = power.value();
+  if (auto count = ReadInt(j, "gameOverCount"); count.ok() && count.value() >= 0) p.gameOverCount = count.value();
+  // A paid count past the score would only pay less; a damaged one must never pay twice.
+  if (auto paid = ReadInt(j, "paidScore"); paid.ok())
+    p.paidScore = std::clamp(paid.value(), 0, std::max(p.totalscore, 0));
+  else if (j.contains("paidScore"))
+    p.paidScore = std::max(p.totalscore, 0);
+  if (j.contains("nexrow") && j["nexrow"].is_array()) {
+    std::vector<int> row;
+    for (const Json& v : j["nexrow"]) {
+      if (!v.is_number_integer()) return;
+      const auto n = v.get<std::int64_t>();
+      if (n < 0 || n > 4) return;
+      row.push_back(static_cast<int>(n));
+    }
+    if (!IsRowPattern(row)) return;
+    p.nexrow = std::move(row);
+    p.hasNexrow = true;
+  }
+}
+
 // "0" ... "9" exactly: no sign, no leading zero, no spaces.
 int RowNumber(const std::string& name) {
   if (name.size() != 1 || name[0] < '0' || name[0] > '9') return -1;
@@ -77,24 +143,50 @@ int RowNumber(const std::string& name) {
 
 }  // namespace
 
+// Written by hand rather than through a JSON tree: the round is stored at every end of turn,
+// and building the tree cost more than a quarter of a turn. The text is exactly what the JSON
+// writer gives for the same members (compact, members in field order).
 std::string SaveProcess::ToJsonText() const {
-  Json j = Json::object();
-  j["totalscore"] = totalscore;
-  j["baselevelscore"] = baselevelscore;
-  j["comboCount"] = comboCount;
-  j["level"] = level;
-  if (!hasMapdict) {
-    j["mapdict"] = nullptr;
-  } else {
-    Json rows = Json::object();
-    for (const auto& [key, list] : mapdict.entries()) {
-      Json arr = Json::array();
-      for (const auto& b : list) arr.push_back(BlockToJson(b));
-      rows[key] = std::move(arr);
+  std::string out;
+  out.reserve(hasMapdict ? 2048 : 96);
+  out += '{';
+  AppendMember(out, "totalscore", totalscore);
+  out += ',';
+  AppendMember(out, "baselevelscore", baselevelscore);
+  out += ',';
+  AppendMember(out, "comboCount", comboCount);
+  out += ',';
+  AppendMember(out, "level", level);
+  if (!hasMapdict) return out + ",\"mapdict\":null}";
+  out += ",\"mapdict\":{";
+  bool firstRow = true;
+  for (const auto& [key, list] : mapdict.entries()) {
+    if (!firstRow) out += ',';
+    firstRow = false;
+    AppendString(out, key);
+    out += ":[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i) out += ',';
+      AppendBlock(out, list[i]);
     }
-    j["mapdict"] = std::move(rows);
+    out += ']';
   }
-  return DumpCompact(j);
+  out += "},";
+  AppendMember(out, "power", power);
+  if (hasNexrow) {
+    out += ",\"nexrow\":[";
+    for (std::size_t i = 0; i < nexrow.size(); ++i) {
+      if (i) out += ',';
+      out += std::to_string(nexrow[i]);
+    }
+    out += ']';
+  }
+  out += ',';
+  AppendMember(out, "gameOverCount", gameOverCount);
+  out += ',';
+  AppendMember(out, "paidScore", paidScore);
+  out += '}';
+  return out;
 }
 
 namespace {
@@ -174,6 +266,7 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
   for (std::size_t y = 0; y < n; ++y)
     if (!present[y]) return R::Fail(fmt::format("rows are not 0 to {} without a gap", n - 1));
   if (!movable) return R::Fail("no block on the board can move");
+  ReadRoundExtras(j, p);
   return R::Ok(std::move(p));
 }
 

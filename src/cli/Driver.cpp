@@ -442,13 +442,14 @@ Json Driver::RestartApp() {
 }
 
 Json Driver::QuitApp() {
-  // Like the window's close: the app stores what it must, then the process ends; the store
-  // stays for the next start.
-  const bool stored = app_->OnQuitRequested();
+  // Like the window's close: the board is run to rest and the round stored, then the process
+  // ends; the store stays for the next start.
+  const GameApp::LeaveOutcome left = app_->Leave();
   app_.reset();
   Boot();
   Json r = Ok();
-  r["stored"] = stored;
+  r["stored"] = left.stored;
+  r["finished"] = left.finished;
   return r;
 }
 

@@ -40,7 +40,18 @@ void Inventory::LoadData() {
 // One batch: a player's balance and counts are saved together or not at all, and a save that
 // changes two fields costs one disk flush instead of thirteen.
 void Inventory::SaveData() {
+  if (held_) return;  // the turn's end writes the fields with its board
   PreferenceBatch batch;
+  Fill(batch);
+  prefs_.Write(batch);
+}
+
+void Inventory::ReleaseInto(PreferenceBatch& batch) {
+  Fill(batch);
+  held_ = false;
+}
+
+void Inventory::Fill(PreferenceBatch& batch) const {
   batch.SetInt("bestScore", bestScore);
   batch.SetInt("bestScoreR", bestScoreR);
   batch.SetInt("bestScoreM", bestScoreM);
@@ -54,11 +65,10 @@ void Inventory::SaveData() {
   batch.SetInt("hammer", hammer);
   batch.SetInt("classicModeTimes", classicModeTimes);
   batch.SetBool("isOpenedLeaderBoard", isOpenedLeaderBoard);
-  prefs_.Write(batch);
 }
 
-void Inventory::UpdateBestScore(int currentScore) {
-  coins = SaturatingAdd(coins, currentScore);
+void Inventory::UpdateBestScore(int currentScore, int newPoints) {
+  coins = SaturatingAdd(coins, newPoints);
 
   struct ModeRecord {
     Mode mode;

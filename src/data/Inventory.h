@@ -39,12 +39,21 @@ class Inventory {
   // Reads every stored field; absent keys keep a new player's values (the configured
   // starting amounts for diamonds and props, 0 for the rest).
   void LoadData();
-  // Writes the thirteen stored fields.
+  // Writes the thirteen stored fields; while writes are held, only later, with the turn.
   void SaveData();
+  // While a turn of the board is open, what it spends and earns (a prop, a resurrection's
+  // diamonds, a video's reward, a round's coins) is stored with the board it leaves, in the
+  // same write: SaveData() writes nothing until the turn's end takes the fields.
+  void HoldWrites() { held_ = true; }
+  bool WritesHeld() const { return held_; }
+  // The thirteen stored fields into `batch`, which the caller writes; the hold ends.
+  void ReleaseInto(PreferenceBatch& batch);
 
-  // The end of a round (and of each further end after a resurrection): the score adds to the
-  // coins and may become the best score of the current mode.
-  void UpdateBestScore(int currentScore);
+  // The end of a round (and of each further end after a resurrection): `newPoints`, the points
+  // of the round not paid before, add to the coins, and the score may become the best score of
+  // the current mode. The one-argument form is a round's first payment.
+  void UpdateBestScore(int currentScore, int newPoints);
+  void UpdateBestScore(int currentScore) { UpdateBestScore(currentScore, currentScore); }
   // One highest level across all modes; it only ever rises.
   void UpdateHighestLevel(int currentLevel);
   void PlayClassicCount();
@@ -73,6 +82,7 @@ class Inventory {
 
  private:
   void BuyPack(int& count, int price, TaskType taskType);
+  void Fill(PreferenceBatch& batch) const;
   void ReportToTasks(TaskType taskType, int value);
 
   PreferenceStore& prefs_;
@@ -81,6 +91,7 @@ class Inventory {
   GameService* games_ = nullptr;
   GameConfig::LeaderboardConfig boards_;
   Log* log_ = nullptr;
+  bool held_ = false;
 
   void Submit(int score, const std::string& boardId);
 };

@@ -109,6 +109,10 @@ int Settings::GetLanguage() const {
 
 void Settings::SaveProgressText(const std::string& text) { prefs_.SetString(kClassicProgress, text); }
 
+void Settings::Write(const PreferenceBatch& batch) { prefs_.Write(batch); }
+
+const char* Settings::ProgressKey() { return kClassicProgress; }
+
 std::string Settings::GetProgressText() const { return prefs_.GetString(kClassicProgress, ""); }
 
 }  // namespace qf

@@ -51,6 +51,15 @@ class Settings {
   void SaveProgress(const T& record) {
     SaveProgressText(record.ToJsonText());
   }
+  // Changes that belong with the round, written in one transaction; with a record, the round
+  // is one of them.
+  void Write(const PreferenceBatch& batch);
+  template <class T>
+  void SaveProgress(const T& record, PreferenceBatch& with) {
+    with.SetString(ProgressKey(), record.ToJsonText());
+    Write(with);
+  }
+  static const char* ProgressKey();
   // No saved round reads as the record's empty value; a text that does not read back as a
   // record is the record type's error.
   template <class T>

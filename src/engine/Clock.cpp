@@ -12,6 +12,15 @@ void ManualClock::BeginFrame() {
   now_ = next;
 }
 
+void ManualClock::BeginFixedFrame(Ticks duration) {
+  // Frames of the clock's own length stay on its frame grid; any other length starts a new one.
+  if (duration == kTicksPerSecond / fps_) return BeginFrame();
+  now_ += duration;
+  frameDuration_ = duration;
+  base_ = now_;
+  frames_ = 0;
+}
+
 void ManualClock::SetFramesPerSecond(int fps) {
   if (fps <= 0) return;
   base_ = now_;

@@ -12,6 +12,10 @@ class Clock {
   virtual ~Clock() = default;
   // Called once at the start of every frame; moves engine time on by one frame.
   virtual void BeginFrame() = 0;
+  // Begins a frame of exactly `duration` instead: a front end that runs the game forward
+  // without drawing (leaving while the board still moves) uses it, and real time measured
+  // afterwards starts from the moment it returns.
+  virtual void BeginFixedFrame(Ticks duration) = 0;
   // Engine time since the clock started.
   virtual Ticks Now() const = 0;
   // Length of the frame that BeginFrame just began.
@@ -28,6 +32,7 @@ class ManualClock final : public Clock {
   explicit ManualClock(std::int64_t wallStartTicks, int framesPerSecond = 60);
 
   void BeginFrame() override;
+  void BeginFixedFrame(Ticks duration) override;
   Ticks Now() const override { return now_; }
   Ticks FrameDuration() const override { return frameDuration_; }
   std::int64_t LocalNowTicks() const override { return wallStart_ + now_; }

@@ -532,6 +532,15 @@ void Engine::RefreshPasses() {
 
 void Engine::RunFrame() {
   clock_->BeginFrame();
+  RunFrameBody();
+}
+
+void Engine::RunFixedFrame(Ticks duration) {
+  clock_->BeginFixedFrame(duration);
+  RunFrameBody();
+}
+
+void Engine::RunFrameBody() {
   ++frame_;
   scheduler_.BeginFrame(clock_->Now(), frame_);
   if (scene_) {

@@ -56,6 +56,8 @@ class Engine {
   Scene* scene() const { return scene_.get(); }
 
   void RunFrame();
+  // One frame of exactly `duration` of game time, however long it takes to run.
+  void RunFixedFrame(Ticks duration);
 
   Ticks time() const { return clock_->Now(); }
   double timeSeconds() const { return TicksToSeconds(clock_->Now()); }
@@ -128,6 +130,7 @@ class Engine {
   bool IsKindOf(const Component& c, const std::type_info& wanted, bool (*test)(const Component&)) const;
 
  private:
+  void RunFrameBody();
   // One of the frame's passes (FixedUpdate or Update). `members` holds, in hierarchy order, the
   // components whose class may have the hook, kept as the hierarchy changes; `all` is the copy
   // the frame's pass walks, taken between frames when `members` has changed, so a pass never

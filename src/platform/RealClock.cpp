@@ -21,6 +21,12 @@ void RealClock::BeginFrame() {
   now_ += frameDuration_;
 }
 
+void RealClock::BeginFixedFrame(Ticks duration) {
+  last_ = std::chrono::steady_clock::now();
+  frameDuration_ = duration;
+  now_ += duration;
+}
+
 std::int64_t RealClock::LocalNowTicks() const { return SystemLocalNowTicks(); }
 
 std::int64_t SystemLocalNowTicks() {

@@ -11,6 +11,7 @@ class RealClock final : public Clock {
  public:
   RealClock();
   void BeginFrame() override;
+  void BeginFixedFrame(Ticks duration) override;
   Ticks Now() const override { return now_; }
   Ticks FrameDuration() const override { return frameDuration_; }
   std::int64_t LocalNowTicks() const override;

@@ -204,6 +204,8 @@ bool PropsManager::Spend(int& count, const char* what) {
     engine().log().Error(fmt::format("props: {} used with none left; nothing is spent", what));
     return false;
   }
+  // The count is stored with the effect's board, at the end of the turn the press opens.
+  if (_player) _player->OpenTurn();
   count -= 1;
   if (Inventory* inv = MasterManager::Inventory()) inv->SaveData();
   if (_classicUiController) _classicUiController->UpdatePropIndicators();

@@ -1,5 +1,7 @@
 #include "scenes/GameApp.h"
 
+#include <cmath>
+
 #include "data/ContentPath.h"
 #include "data/SceneContract.h"
 #include "board/Player.h"
@@ -84,8 +86,18 @@ void GameApp::EnterGame(Mode mode) {
   adverts_ = BuildAdverts(*engine_.scene(), &game_.ui->gameObject(), advertConfig_, advertNetwork_);
   if (adverts_.offline) adverts_.offline->fill = advertFill_;
   if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
-    graph->AddNode(node::kBack, [this] { engine_.RequestScene([this] { EnterMenu(); }); });
-    graph->AddNode(node::kRestart, [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); });
+    graph->AddNode(node::kBack, [this] {
+      engine_.RequestScene([this] {
+        Leave();
+        EnterMenu();
+      });
+    });
+    graph->AddNode(node::kRestart, [this, mode] {
+      engine_.RequestScene([this, mode] {
+        FinishRound(false);
+        EnterGame(mode);
+      });
+    });
   }
 }
 
@@ -123,7 +135,35 @@ void GameApp::EnterMenu() {
   AddSaveNotice(*engine_.scene(), prefs_);
 }
 
-bool GameApp::OnQuitRequested() { return game_.ui && game_.ui->StoreRunningRound(); }
+GameApp::LeaveOutcome GameApp::Leave() { return FinishRound(true); }
+
+GameApp::LeaveOutcome GameApp::FinishRound(bool keepRound) {
+  LeaveOutcome out;
+  Player* player = game_.player;
+  if (!player) return out;
+  constexpr Ticks kStep = kTicksPerSecond / 60;
+  const long most = std::lround(kLeaveSeconds * 60);
+  long frames = 0;
+  while (!player->AtRest() && frames < most) {
+    engine_.RunFixedFrame(kStep);
+    ++frames;
+    // Nothing in a round's own motion leaves the scene, but a board that went with it is no
+    // board to store.
+    if (game_.player != player) return out;
+  }
+  out.finished = frames > 0;
+  if (!player->AtRest()) {
+    log_.Error("leaving a round that did not come to rest in 30 s of game time: the last round at rest stays stored");
+    // What the unfinished turn spent is not stored; later writes of the inventory go on as usual.
+    PreferenceBatch dropped;
+    registry_->inventory->ReleaseInto(dropped);
+    out.stored = registry_->settings->mode == Mode::Classic && !registry_->settings->GetProgressText().empty();
+    return out;
+  }
+  if (!keepRound) player->isGameOver = true;  // a restarted round is over: nothing to resume
+  out.stored = player->StoreAtRest();
+  return out;
+}
 
 namespace {
 

@@ -41,9 +41,21 @@ class GameApp {
   // With `straightTo`, the loader hands over to a round of that mode instead of the menu.
   void EnterStartup(std::optional<Mode> straightTo = std::nullopt);
   void EnterMenu();
-  // The window is closing (or the system asks the app to quit): what quitting from the pause
-  // panel would store is stored now. Returns whether a round was stored.
-  bool OnQuitRequested();
+  // What leaving did: whether a round is stored to resume, and whether the board was still
+  // moving and had to be run forward first.
+  struct LeaveOutcome {
+    bool stored = false;
+    bool finished = false;
+  };
+  // The one way out of a round, for every front end: the pause panel's Menu, the window's close
+  // in all its forms and the signals that end the process, the page being hidden. Whatever the
+  // board is doing (a fall, a clear, the owed row, a hand-off, a prop's flight and effect, the
+  // gauge's clear) runs to rest on the game's own clock, frame by frame without drawing, and
+  // the round is then stored with what it spent and earned. Bounded by kLeaveSeconds of game
+  // time: a board that never comes to rest keeps the last round stored at rest, and one line
+  // goes to the log. Call it between frames; outside a round it stores nothing.
+  LeaveOutcome Leave();
+  static constexpr double kLeaveSeconds = 30.0;
   // The desktop's Escape: in a round it opens the pause panel (or closes it again); elsewhere
   // it closes the popup on top. Returns whether anything changed.
   bool OnEscape();
@@ -72,6 +84,9 @@ class GameApp {
   void SetOfflineAdverts(bool fill, double loadDelaySeconds);
 
  private:
+  // Leave's run to rest; `keepRound` false stores the round's removal instead (a restart).
+  LeaveOutcome FinishRound(bool keepRound);
+
   Platform& platform_;
   PreferenceStore& prefs_;
   Log& log_;

@@ -131,9 +131,6 @@ class ClassicUiController : public ComponentT<ClassicUiController>,
   void OnVibrationToggleChanged(bool on);
   void RateUs();
   void ContactUs();
-  // What quitting stores: a Classic round still being played, else nothing. Returns whether a
-  // round was stored. The window's close runs this too.
-  bool StoreRunningRound();
 
   // Counts `text` up from `from` to `to` over about `totalTime` seconds, one step every 0.05 s;
   // a target that is not above the start is shown at once.

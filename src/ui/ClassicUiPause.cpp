@@ -1,5 +1,5 @@
-// The pause panel of the game screen: quit to the menu (a Classic round is stored and resumes
-// next time), restart, the three switches, rating and contact.
+// The pause panel of the game screen: quit to the menu (a Classic round is stored at rest and
+// resumes next time), restart, the three switches, rating and contact.
 #include "board/Player.h"
 #include "board/SaveProcess.h"
 #include "data/MasterManager.h"
@@ -30,27 +30,14 @@ bool ClassicUiController::IsPausePanelShown() const {
   return panel && panel->visible() && panel->state() != PopupState::Hiding;
 }
 
-bool ClassicUiController::StoreRunningRound() {
-  if (CurrentMode() != Mode::Classic || !_player) return false;
-  // A round that has ended must not come back: its board is gone or full.
-  if (_player->isGameOver) return false;
-  _player->saveProcessData();
-  return true;
-}
-
 void ClassicUiController::OnclickQuit() {
   switch (CurrentMode()) {
-    case Mode::Classic:
-      if (!StoreRunningRound()) {
-        // Quitting during the round's end leaves nothing to resume.
-        if (Settings* s = MasterManager::Settings()) s->SaveProgress(SaveProcess{});
-      }
-      LogEvent("Quit_Classic");
-      break;
+    case Mode::Classic: LogEvent("Quit_Classic"); break;
     case Mode::Rush: LogEvent("Quit_Rush"); break;
     case Mode::Move: LogEvent("Quit_Move"); break;
   }
-  // The interstitial advert is asked for here once the advert network is connected.
+  // The interstitial advert is asked for here once the advert network is connected. Leaving
+  // for the menu finishes what is moving and stores the round (GameApp::Leave).
   if (_graphController) _graphController->GoTo(node::kBack);
 }
 

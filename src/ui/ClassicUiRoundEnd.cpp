@@ -85,6 +85,8 @@ void ClassicUiController::OfferDiamondResurrect(int price) {
       return;
     }
     LogAnalytics("Relive_Diamond");
+    // The diamonds are stored with the revived board, at the end of its first turn.
+    if (_player) _player->OpenTurn();
     inv->diamond -= price;
     inv->SaveData();
     UpdateDiamond();

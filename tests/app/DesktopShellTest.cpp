@@ -1,5 +1,5 @@
-// The desktop's window conventions on the real app: the close stores a running Classic round,
-// Escape works the pause panel, and the window's pauses show it.
+// The desktop's window conventions on the real app: the close (and Ctrl+Q) stores a running
+// Classic round, Escape works the pause panel, and the window's pauses show it.
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
@@ -53,6 +53,19 @@ TEST_F(DesktopShellTest, ClosingTheWindowStoresTheRunningClassicRound) {
   EXPECT_TRUE(HandleShellEvent(quit, *app));
   EXPECT_NE(prefs.GetString("classicProgress", ""), "");
   EXPECT_TRUE(HandleShellEvent(Window(SDL_WINDOWEVENT_CLOSE), *app));
+}
+
+TEST_F(DesktopShellTest, CtrlQLeavesAsTheCloseDoes) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_q;
+  key.key.keysym.mod = KMOD_NONE;
+  EXPECT_FALSE(HandleShellEvent(key, *app)) << "q alone is no quit";
+  key.key.keysym.mod = KMOD_LCTRL;
+  EXPECT_TRUE(HandleShellEvent(key, *app));
+  // The board was run to rest before the round was stored.
+  EXPECT_TRUE(app->game().player->AtRest());
+  EXPECT_TRUE(prefs.HasKey("classicProgress"));
 }
 
 TEST_F(DesktopShellTest, EscapeOpensAndClosesThePausePanel) {

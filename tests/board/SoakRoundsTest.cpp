@@ -80,6 +80,7 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
     const Inventory& inv = *r.app().registry().inventory;
     OfferPlayer offers(r, rng, inv.diamond);
     int expectedCoins = inv.coins;
+    int paid = 0;  // the round's points already paid as coins
     bool ended = false;
     for (int turn = 0; moves < c.moves; ++turn) {
       Json s = r.State();
@@ -90,8 +91,12 @@ TEST_P(SoakRounds, RandomDragsKeepTheBoardSound) {
       lastScore = s["totalscore"].get<int>();
       if (s["isGameOver"].get<bool>()) {
         ASSERT_EQ(CheckEnd(r, c.mode, s), "") << "after turn " << turn;
-        // Each end of the round adds its score to the coins, resurrected or not.
-        if (!ended) expectedCoins += s["totalscore"].get<int>();
+        // Each end of the round pays the points scored since its last end, resurrected or not:
+        // every point becomes a coin once.
+        if (!ended) {
+          expectedCoins += s["totalscore"].get<int>() - paid;
+          paid = s["totalscore"].get<int>();
+        }
         ended = true;
         if (offers.PlayRoundEnd()) {
           ended = false;

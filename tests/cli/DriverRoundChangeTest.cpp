@@ -35,7 +35,9 @@ TEST(DriverRoundChange, EachNewRoundsNoticesAreReportedFromItsFirst) {
   s.Start();
   s.Send(R"({"cmd":"advance","seconds":1.1})");
   for (int round = 0; round < 4; ++round) {
-    // A locked prop says at which level it unlocks, once per press.
+    // A locked prop says at which level it unlocks, once per press, once the board has let go
+    // of its opening rows (a press while the board is busy does nothing).
+    ASSERT_TRUE(s.Settle());
     s.Send(R"({"cmd":"tap","target":"OnclickHammer"})");
     const Json notices = s.Events()["notices"];
     ASSERT_EQ(notices.size(), 1u) << "round " << round << ": " << notices.dump();

@@ -221,8 +221,10 @@ TEST_F(DriverScreen, TheClockJumpMovesTheRushCountdownButNotEngineTime) {
   s.Advance(0.1);
   EXPECT_EQ(s.State()["timeLeft"], 119);
 
-  // Back days later: the round has long run out and ends at the next step.
+  // Back days later: the round has long run out and ends once the board is at rest (its
+  // opening rows may still be settling).
   s.Send(Json{{"cmd", "set_clock"}, {"now", "12/26/2026 08:30:00"}});
+  ASSERT_TRUE(s.Settle());
   s.Advance(0.1);
   EXPECT_TRUE(s.State()["isGameOver"].get<bool>());
   EXPECT_EQ(s.game().timerManager->GetTimeUsed(), "03:00");

@@ -239,7 +239,8 @@ class DriverSession {
   }
 
   // The saved round's text as the documented form gives it for the board as it stands: rows in
-  // child order (top first), blocks in child order, every name from the block's cell.
+  // child order (top first), blocks in child order, every name from the block's cell, and then
+  // the rest of the round.
   std::string ExpectedSave() {
     const Player& p = player();
     std::vector<SavedRow> rows;
@@ -254,7 +255,18 @@ class DriverSession {
       }
       rows.push_back(std::move(r));
     }
-    return SavedRoundText(p.totalscore, p.baselevelscore, p.comboCount, p.level, rows);
+    std::string text = SavedRoundText(p.totalscore, p.baselevelscore, p.comboCount, p.level, rows);
+    // The rest of the round follows the board: the gauge, the preview, the game overs and the
+    // points already paid as coins.
+    text.pop_back();
+    text += ",\"power\":" + std::to_string(p.powerPool ? p.powerPool->power : 0);
+    if (!p.nexrow.empty()) {
+      text += ",\"nexrow\":[";
+      for (std::size_t i = 0; i < p.nexrow.size(); ++i) text += (i ? "," : "") + std::to_string(p.nexrow[i]);
+      text += "]";
+    }
+    text += ",\"gameOverCount\":" + std::to_string(p.gameOverCount) + ",\"paidScore\":" + std::to_string(p.paidScore) + "}";
+    return text;
   }
 
  private:

@@ -75,20 +75,21 @@ TEST_F(PauseTest, ClosingTheWindowStoresTheRoundAndTheNextStartResumesIt) {
   EXPECT_EQ(Round(State()), before);
 }
 
-TEST_F(PauseTest, AKilledProcessResumesFromTheLastStoreWritten) {
+TEST_F(PauseTest, AKilledProcessResumesFromTheLastEndOfTurn) {
   PlayOneMove();
   OpenPause();
   Tap("OnclickQuit");
   Advance(0.7);
   Play();
-  const Json stored = Round(State());
+  const Json quit = Round(State());
   MoveAnyBlock();
   Settle();
-  ASSERT_NE(Round(State()), stored);
+  const Json afterMove = Round(State());
+  ASSERT_NE(afterMove, quit);
   Send(R"({"cmd":"restart_app"})");
   Advance(1.0);
   Play();
-  EXPECT_EQ(Round(State()), stored) << "moves after the last store are lost with the process";
+  EXPECT_EQ(Round(State()), afterMove) << "every end of turn is stored: the move outlives the process";
 }
 
 TEST_F(PauseTest, ClosingTheWindowOutsideAClassicRoundStoresNothing) {

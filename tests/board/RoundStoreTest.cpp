@@ -1,0 +1,198 @@
+// What the store holds of a round beyond its board: an ended round is gone in the write that
+// pays its coins, each point becomes a coin once however often the round is revived, the gauge,
+// the preview and the game overs come back with the round, and leaving through the pause
+// panel or a restart first lets the board come to rest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/MasterManager.h"
+#include "engine/Random.h"
+#include "support/BoardInvariants.h"
+#include "support/DriverFixture.h"
+#include "support/LegalDrags.h"
+
+namespace qf::test {
+namespace {
+
+constexpr const char* kEmptyRecord = R"({"totalscore":0,"baselevelscore":0,"comboCount":0,"level":0,"mapdict":null})";
+
+// Nine rows of a 4-block and a 3-block, column 7 free; the top row's 1-block slides from 4 to
+// 5, still held up, and the owed row makes the tenth row: the round is over.
+Board NineRows() {
+  Board b(8, std::vector<Piece>{{0, 4, "Blue"}, {4, 3, "Green"}});
+  b.push_back({{0, 4, "Red"}, {4, 1, "Yellow"}});
+  return b;
+}
+
+void EndTheRound(DriverSession& r, int score) {
+  r.Start("Classic", NineRows(), score, 1);
+  r.SetNextRow(kQuietOwedRow);
+  ASSERT_TRUE(r.Drag(4, 8, 5));
+  r.Advance(3.0);
+  ASSERT_TRUE(r.State()["isGameOver"].get<bool>());
+}
+
+TEST(EndedRound, LeavesTheStoreInTheWriteThatPaysItsCoins) {
+  DriverSession r;
+  EndTheRound(r, 777);
+  const Json prefs = r.Prefs();
+  EXPECT_EQ(prefs["classicProgress"], kEmptyRecord);
+  EXPECT_EQ(prefs["coins"], 777);
+  // Killed at the offer, or gone through the results: the next round is a fresh one, and the
+  // 777 are not paid again.
+  r.Send(R"({"cmd":"restart_app"})");
+  ASSERT_TRUE(r.Settle());
+  EXPECT_FALSE(r.State()["isGameOver"].get<bool>());
+  EXPECT_EQ(r.State()["gameOverCount"], 0) << "a fresh round";
+  EXPECT_LT(r.State()["totalscore"].get<int>(), 777);
+  EXPECT_EQ(r.Prefs()["coins"], 777);
+}
+
+TEST(EndedRound, QuitDuringItsEndLeavesNothingAndPaysOnce) {
+  DriverSession r;
+  EndTheRound(r, 500);
+  const Json left = r.Send(R"({"cmd":"quit_app"})");
+  EXPECT_FALSE(left["stored"].get<bool>());
+  EXPECT_EQ(r.Prefs()["classicProgress"], kEmptyRecord);
+  EXPECT_EQ(r.Prefs()["coins"], 500);
+}
+
+// Plays legal drags until the round is over; false when it never ends.
+bool PlayToGameOver(DriverSession& r, Rng& rng, int most = 600) {
+  for (int i = 0; i < most; ++i) {
+    Json s = r.State();
+    if (s["isGameOver"].get<bool>()) return true;
+    // The rating card and the video offer of a gift block come up now and then; they are put away.
+    for (const Json& popup : s["popups"]) r.Reply(Json{{"cmd", "tap"}, {"target", "Close " + popup.get<std::string>()}});
+    if (!s["popups"].empty()) {
+      r.Advance(0.5);
+      s = r.State();
+    }
+    const std::vector<Drop> drops = LegalDrops(s);
+    if (drops.empty()) {
+      ADD_FAILURE() << "no legal move at move " << i;
+      return false;
+    }
+    const Drop d = drops[static_cast<std::size_t>(rng.Range(0, static_cast<int>(drops.size())))];
+    r.Drag(d.x, d.y, d.to);
+    if (!r.Settle()) {
+      ADD_FAILURE() << "the board never came to rest after move " << i;
+      return false;
+    }
+  }
+  ADD_FAILURE() << "no game over in " << most << " moves: " << DumpCompact(r.State());
+  return false;
+}
+
+TEST(RevivedRound, PaysEachPointOnceAcrossItsGameOversAndAKill) {
+  DriverSession r;
+  EndTheRound(r, 300);
+  EXPECT_EQ(r.Prefs()["coins"], 300);
+  TakeResurrection(r);
+  ASSERT_TRUE(r.Settle());
+  // The revived board is stored with what was paid; a kill brings both back.
+  const Json stored = ParseJson(r.Prefs()["classicProgress"].get<std::string>()).value();
+  EXPECT_EQ(stored["paidScore"], 300);
+  EXPECT_EQ(stored["gameOverCount"], 1);
+  r.Send(R"({"cmd":"restart_app"})");
+  EXPECT_EQ(r.State()["gameOverCount"], 1) << "the resurrections already used stay used";
+  Rng rng(7);
+  ASSERT_TRUE(PlayToGameOver(r, rng));
+  const int score = r.State()["totalscore"].get<int>();
+  ASSERT_GT(score, 300) << "the revived round scored";
+  EXPECT_EQ(r.Prefs()["coins"], score) << "every point of the round is a coin once";
+  EXPECT_EQ(r.State()["inventory"]["coins"], score);
+}
+
+TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {
+  DriverSession r;
+  std::string text = SavedRound(OneRowBoard(), 900, 2);
+  text.pop_back();
+  text += R"(,"power":30,"nexrow":[2,0,1,3,0],"gameOverCount":2,"paidScore":400})";
+  r.Send(Json{{"cmd", "start"}, {"prefs", Json{{"bestScore", 100}, {"classicProgress", text}}}});
+  const Json s = r.State();
+  EXPECT_EQ(s["power"], 30);
+  EXPECT_EQ(s["nexrow"], Json::parse("[2,0,1,3,0]"));
+  EXPECT_EQ(s["gameOverCount"], 2);
+  EXPECT_EQ(r.player().paidScore, 400);
+}
+
+TEST(ResumedRound, AnOlderSaveStartsWithAnEmptyGaugeAFreshPreviewAndNoGameOver) {
+  DriverSession r;
+  r.Start("Classic", OneRowBoard(), 900, 2);
+  const Json s = r.State();
+  EXPECT_EQ(s["totalscore"], 900);
+  EXPECT_EQ(s["power"], 0);
+  EXPECT_EQ(s["gameOverCount"], 0);
+  EXPECT_FALSE(s["nexrow"].empty());
+  EXPECT_EQ(r.player().paidScore, 0);
+}
+
+// The pause panel's Menu a moment into a clearing turn: the round is stored as the turn ends,
+// not as it stands. The moments are those of the drop's fall, clear, owed row and rise.
+TEST(PauseMenu, MidTurnStoresTheBoardTheTurnComesToRestIn) {
+  std::string reference;
+  {
+    DriverSession r;
+    r.Start("Classic", TwoRowBoard(), 100, 1);
+    r.SetNextRow(kQuietOwedRow);
+    ASSERT_TRUE(r.Drag(5, 1, 7));
+    ASSERT_TRUE(r.Settle());
+    reference = r.ExpectedSave();
+  }
+  for (const double after : {0.0, 0.3, 0.6, 1.0, 1.3, 1.6}) {
+    DriverSession r;
+    r.Start("Classic", TwoRowBoard(), 100, 1);
+    r.SetNextRow(kQuietOwedRow);
+    ASSERT_TRUE(r.Drag(5, 1, 7));
+    r.Advance(after);
+    r.Tap("Pause");
+    r.Advance(0.3);
+    r.Tap("OnclickQuit");
+    r.Advance(0.5);
+    ASSERT_EQ(r.State()["scene"], "menu") << after;
+    EXPECT_EQ(r.Prefs()["classicProgress"], reference) << after << " s after the drop";
+  }
+}
+
+// A restart from the pause panel during a clearing turn: the turn comes to rest first, but the
+// restarted round is not kept, and the inventory writes at once again in the new round.
+TEST(PauseRestart, MidTurnKeepsNoRound) {
+  DriverSession r;
+  r.Start("Classic", TwoRowBoard(), 100, 1);
+  r.SetNextRow(kQuietOwedRow);
+  ASSERT_TRUE(r.Drag(5, 1, 7));
+  r.Advance(0.2);
+  r.Tap("Pause");
+  r.Advance(0.3);
+  ASSERT_TRUE(r.State()["isGameOver"] == false && r.player().IsBusy()) << "still in the turn";
+  r.Tap("OnclickRestart");
+  EXPECT_EQ(r.Prefs()["classicProgress"], kEmptyRecord);
+  EXPECT_EQ(r.State()["gameOverCount"], 0);
+  EXPECT_EQ(r.State()["totalscore"], 0) << "a fresh round";
+  ASSERT_TRUE(r.Settle());
+  EXPECT_FALSE(MasterManager::Inventory()->WritesHeld());
+}
+
+// A board that never comes to rest (here a turn opened that nothing will end) is left after the
+// bounded run: the round stored at the last rest stays, and one line says so.
+TEST(Leave, ABoardThatNeverRestsKeepsTheLastRoundAtRest) {
+  DriverSession r;
+  r.Start("Classic", OneRowBoard(), 900, 2);
+  const Json before = r.Prefs()["classicProgress"];
+  r.ErrorLines();
+  r.player().OpenTurn();
+  const Json left = r.Send(R"({"cmd":"quit_app"})");
+  EXPECT_TRUE(left["finished"].get<bool>());
+  EXPECT_TRUE(left["stored"].get<bool>());
+  EXPECT_EQ(r.Prefs()["classicProgress"], before);
+  const std::vector<std::string> errors = r.ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("did not come to rest"), std::string::npos) << errors[0];
+  EXPECT_EQ(r.State()["totalscore"], 900) << "the round comes back as it was last at rest";
+}
+
+}  // namespace
+}  // namespace qf::test

@@ -45,6 +45,7 @@ TEST(SumsAtTheTop, AComboAtTheTopStaysThere) {
 TEST(SumsAtTheTop, AVideosDiamondsStopAtTheTopAndAreStored) {
   DriverSession r;
   r.Start(Json{{"diamond", 2147483640}});
+  ASSERT_TRUE(r.Settle());  // a reward that comes during a turn is stored with the turn's end
   r.ui().RewordDiamond(20);
   EXPECT_EQ(r.State()["inventory"]["diamond"], INT_MAX);
   EXPECT_EQ(r.Prefs()["diamond"], INT_MAX);

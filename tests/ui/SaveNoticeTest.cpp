@@ -75,6 +75,7 @@ TEST(SaveNoticeInMenu, AFailureOfTheStartUpIsToldInTheMenu) {
 TEST(SaveNoticeAfterRestart, TheNextStartHasWhatWasStoredAndTellsAgain) {
   DriverSession r;
   r.Start(Json{{"coins", 40}});
+  ASSERT_TRUE(r.Settle());  // a reward that comes during a turn is stored with the turn's end
   r.Send(Json{{"cmd", "store"}, {"failing", true}});
   r.ui().RewordDiamond(5);
   r.Send(Json{{"cmd", "restart_app"}});

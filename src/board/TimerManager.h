@@ -32,6 +32,9 @@ class TimerManager : public ComponentT<TimerManager> {
  protected:
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  std::int64_t lastNow_ = 0;  // the wall clock at the last step, to notice it going back
 };
 
 }  // namespace qf

@@ -68,19 +68,26 @@ void GameApp::LoadStartup() {
   registry_->inventory->LoadData();
 }
 
+std::optional<TaskBook> GameApp::TaskBookToCarry() const {
+  // The scene going still holds its service until the next one is built.
+  if (!tasks_) return std::nullopt;
+  return tasks_->Book();
+}
+
 void GameApp::EnterGame(Mode mode) {
   // A new game screen starts its own music a second after it comes up.
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   registry_->settings->mode = mode;
+  std::optional<TaskBook> book = TaskBookToCarry();
   menu_ = {};
   game_ = BuildGameScene(engine_, mode, boardConfig_);
-  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_, std::move(book));
   BuildGameShell(game_, *engine_.scene(), mode, shell_, &platform_.urls, &prefs_);
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
   adverts_ = BuildAdverts(*engine_.scene(), &game_.ui->gameObject(), advertConfig_, advertNetwork_);
-  if (adverts_.offline) adverts_.offline->fill = advertFill_;
+  ApplyOfflineAdvertSettings();
   if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
     graph->AddNode(node::kBack, [this] { engine_.RequestScene([this] { EnterMenu(); }); });
     graph->AddNode(node::kRestart, [this, mode] { engine_.RequestScene([this, mode] { EnterGame(mode); }); });
@@ -109,15 +116,21 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
 void GameApp::EnterMenu() {
   // The music belongs to the game screen.
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
+  std::optional<TaskBook> book = TaskBookToCarry();
   game_ = {};
   adverts_ = {};  // the advert component went with the game scene
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, &platform_.games, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });
   });
-  // The menu shows the current tasks, so it runs the task service too (its start-up drops the
-  // expired tasks and draws new ones, as at every start).
-  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  // The menu's banner: the advert component of this scene, its strip on the menu's canvas.
+  if (menu_.canvas) {
+    adverts_ = BuildAdverts(*engine_.scene(), menu_.canvas, advertConfig_, advertNetwork_);
+    ApplyOfflineAdvertSettings();
+  }
+  // The menu shows the current tasks, so the run's task service comes along (it starts here
+  // when the menu is the run's first scene with tasks).
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_, std::move(book));
 }
 
 bool GameApp::OnQuitRequested() { return game_.ui && game_.ui->StoreRunningRound(); }
@@ -133,11 +146,17 @@ Popup* TopPopup(const Scene& scene) {
   return top;
 }
 
+// An advert page is closed by its own control, as the network's page would be, never by a key.
+bool Covered(const Scene& scene) {
+  const Popup* top = TopPopup(scene);
+  return top && top->cover;
+}
+
 }  // namespace
 
 bool GameApp::OnEscape() {
   Scene* scene = engine_.scene();
-  if (!scene) return false;
+  if (!scene || Covered(*scene)) return false;
   if (game_.ui) {
     if (game_.ui->IsPausePanelShown()) {
       game_.ui->ClosePausePanel();
@@ -167,10 +186,21 @@ std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene(
 void GameApp::SetOfflineAdverts(bool fill, double loadDelaySeconds) {
   advertFill_ = fill;
   advertConfig_.loadDelaySeconds = loadDelaySeconds;
-  if (adverts_.offline) {
-    adverts_.offline->fill = fill;
-    adverts_.offline->loadDelaySeconds = loadDelaySeconds;
-  }
+  ApplyOfflineAdvertSettings();
+}
+
+void GameApp::SetOfflineAdvertFaults(bool videosFail, bool reportDismissal) {
+  advertVideosFail_ = videosFail;
+  advertReportDismissal_ = reportDismissal;
+  ApplyOfflineAdvertSettings();
+}
+
+void GameApp::ApplyOfflineAdvertSettings() {
+  if (!adverts_.offline) return;
+  adverts_.offline->fill = advertFill_;
+  adverts_.offline->loadDelaySeconds = advertConfig_.loadDelaySeconds;
+  adverts_.offline->videosFail = advertVideosFail_;
+  adverts_.offline->reportDismissal = advertReportDismissal_;
 }
 
 void GameApp::StartRound() { qf::StartRound(game_); }

@@ -18,6 +18,7 @@
 namespace qf {
 
 class TaskManager;
+struct TaskBook;
 
 class GameApp {
  public:
@@ -70,8 +71,14 @@ class GameApp {
   // Whether the house network fills its requests and after how long, now and in the scenes
   // entered from now on.
   void SetOfflineAdverts(bool fill, double loadDelaySeconds);
+  // The house network's faults, now and in the scenes entered from now on: loaded videos that
+  // fail to play, interstitials whose dismissal is never reported.
+  void SetOfflineAdvertFaults(bool videosFail, bool reportDismissal);
 
  private:
+  void ApplyOfflineAdvertSettings();
+  std::optional<TaskBook> TaskBookToCarry() const;
+
   Platform& platform_;
   PreferenceStore& prefs_;
   Log& log_;
@@ -86,6 +93,8 @@ class GameApp {
   AdvertConfig advertConfig_;
   AdvertNetwork* advertNetwork_ = nullptr;
   bool advertFill_ = true;
+  bool advertVideosFail_ = false;
+  bool advertReportDismissal_ = true;
   GameSceneRefs game_;
   TaskManager* tasks_ = nullptr;
   AdvertRefs adverts_;

@@ -50,8 +50,7 @@ void ClassicUiController::OnclickQuit() {
     case Mode::Rush: LogEvent("Quit_Rush"); break;
     case Mode::Move: LogEvent("Quit_Move"); break;
   }
-  // The interstitial advert is asked for here once the advert network is connected.
-  if (_graphController) _graphController->GoTo(node::kBack);
+  LeaveAfterInterstitial(node::kBack);
 }
 
 void ClassicUiController::OnclickRestart() {
@@ -62,7 +61,7 @@ void ClassicUiController::OnclickRestart() {
   }
   // In every mode, so that a restarted Classic round does not resume.
   if (Settings* s = MasterManager::Settings()) s->SaveProgress(SaveProcess{});
-  if (_graphController) _graphController->GoTo(node::kRestart);
+  LeaveAfterInterstitial(node::kRestart);
 }
 
 void ClassicUiController::OnBgmToggleChanged(bool on) { ApplyBgmToggle(on); }

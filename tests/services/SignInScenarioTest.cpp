@@ -149,7 +149,7 @@ TEST_F(SignInTest, AQuestionOpenWhenTheMenuGoesIsANotNowAndTheNextMenuAsksAgain)
   s.Advance(0.2);
   EXPECT_EQ(Popups(), Json::array({"Sign In"})) << "the new menu holds the service's hooks";
   s.PressButton("Sign In", 1);
-  EXPECT_EQ(Analytics(), std::vector<std::string>{"Login_Suc"});
+  EXPECT_EQ(Analytics(), (std::vector<std::string>{"Ad_show_Banner", "Login_Suc"})) << "the new menu's banner first";
 }
 
 TEST_F(SignInTest, TheDriverRefusesABadBoardsMemberAndKeepsTheRunningApp) {

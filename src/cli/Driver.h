@@ -72,6 +72,8 @@ class Driver {
   Log log_;
   bool adsFill_ = true;
   double adsDelay_ = 1;
+  bool adsVideosFail_ = false;
+  bool adsDismiss_ = true;
   bool adsSet_ = false;
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameApp> app_;

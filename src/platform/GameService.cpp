@@ -5,12 +5,27 @@ namespace qf {
 void LocalGameService::ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) {
   const std::int64_t date = now ? now() : 0;
   if (!IsSignedIn()) {
-    // A best of 0 is a mode never played, not a score to put on the board.
-    if (active_ && !boardId.empty() && score > 0) unsent_[boardId] = {score, date};
+    // A best of 0 is a mode never played, not a score to put on the board. The board's best
+    // waits, dated when it was first sent (the round that made it), not when it is sent again.
+    if (active_ && !boardId.empty() && score > 0) {
+      auto it = unsent_.find(boardId);
+      if (it == unsent_.end() || it->second.score < score) unsent_[boardId] = {score, date};
+    }
     if (done) done(false);
     return;
   }
-  const bool kept = !boardId.empty() && store_.Add(boardId, score, date);
+  if (boardId.empty() || score <= 0) {
+    if (done) done(false);
+    return;
+  }
+  // A score the board already holds is the same result sent again (the bests go up each time
+  // the board is opened): it keeps its first entry and date.
+  for (const LeaderboardEntry& e : store_.Best(boardId, -1))
+    if (e.score == score) {
+      if (done) done(true);
+      return;
+    }
+  const bool kept = store_.Add(boardId, score, date);
   if (done) done(kept);
 }
 

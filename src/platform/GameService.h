@@ -39,9 +39,10 @@ class LocalGameService final : public GameService {
 
   void Activate() override { active_ = true; }
   bool IsSignedIn() const override { return active_ && store_.SignedIn(); }
-  // Kept only for a signed-in player, as the service would; otherwise it fails, and the last
-  // score sent for the board waits for a sign-in (the scores go up just before the question,
-  // so a yes finds them on the board).
+  // Kept only for a signed-in player, as the service would, and once per score of a board;
+  // otherwise it fails, and the best score sent for the board waits for a sign-in with the date
+  // it was first sent (the scores go up just before the question, so a yes finds them on the
+  // board).
   void ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) override;
   void Authenticate(std::function<void(bool)> done) override;
   void ShowLeaderboard(const std::string& boardId) override;

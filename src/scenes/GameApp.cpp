@@ -9,6 +9,7 @@
 #include "scenes/GameShell.h"
 #include "scenes/StartScene.h"
 #include "scenes/TaskService.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
 
@@ -23,7 +24,10 @@ GameConfig LoadGameConfig(Log& log) {
 
 ShellConfig LoadShellConfig(Log& log) {
   auto loaded = ShellConfig::Load(ContentPath("shell.json"));
-  if (loaded.ok()) return loaded.value();
+  if (loaded.ok()) {
+    for (const std::string& p : loaded.value().problems) log.Error(p);
+    return loaded.value();
+  }
   log.Error("shell.json unusable, using built-in values: " + loaded.error());
   return ShellConfig::Defaults();
 }
@@ -60,12 +64,18 @@ GameApp::~GameApp() {
   SingletonScriptable<MasterManager>::SetLog(nullptr);
 }
 
+void GameApp::UseShellConfig(ShellConfig config) {
+  for (const std::string& p : config.problems) log_.Error(p);
+  shell_ = std::move(config);
+}
+
 void GameApp::LoadStartup() {
   CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   registry_->settings->LoadSettings();
   registry_->appsflyerManager->Init();
   registry_->textRepo->LoadLanguageTable();
   registry_->inventory->LoadData();
+  StartAnalytics(platform_.analytics, log_);
 }
 
 std::optional<TaskBook> GameApp::TaskBookToCarry() const {
@@ -111,6 +121,11 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
         EnterMenu();
     });
   });
+  // The analytics SDK starts with the run, in the scene every run enters through.
+  GameObject* analytics = engine_.scene()->CreateObject("FirebaseAnalyticsManager");
+  analytics->SetActive(false);
+  analytics->AddComponent<FirebaseAnalyticsManager>().analytics = &platform_.analytics;
+  analytics->SetActive(true);
 }
 
 void GameApp::EnterMenu() {

@@ -53,6 +53,8 @@ class GameApp {
   void OnFocusLost();
 
   const ShellConfig& shellConfig() const { return shell_; }
+  // Replaces content/shell.json's settings before the first scene; its dropped links are logged.
+  void UseShellConfig(ShellConfig config);
   const MenuSceneRefs& menu() const { return menu_; }
   // Which of the three scenes is up: kStartSceneName, kMenuSceneName or kGameSceneName.
   std::string sceneName() const;

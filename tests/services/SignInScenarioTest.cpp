@@ -125,16 +125,30 @@ TEST_F(SignInTest, ASecondPressWhileTheQuestionIsComingAsksOnce) {
   EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"].size(), 1u);
 }
 
-TEST_F(SignInTest, AnEmptyBoardSaysSoAndABestThatNeverReachedItIsStillShown) {
-  StartMenu(Json{{"bestScore", 3200}}, Json{{"signedIn", true}});
+TEST_F(SignInTest, AnEmptyBoardSaysSoAndABestFromBeforeTheSignInGoesUpWhenItOpens) {
+  StartMenu(Json{{"bestScore", 0}}, Json{{"signedIn", true}});
   s.Tap("ShowLeaderBoard");
   s.Advance(0.3);
-  EXPECT_EQ(Reported(), 0) << "signed in: the scores are not submitted again";
-  const Json labels = BoardLabels();
+  EXPECT_EQ(Reported(), 3) << "signed in, the three bests go up before the board opens";
+  Json labels = BoardLabels();
   EXPECT_EQ(labels[0], "Classic");
   EXPECT_EQ(labels[1], "");
   EXPECT_EQ(labels[31], "No scores yet. Finish a round to set the first one.");
-  EXPECT_EQ(labels[32], "Your best: 3200");
+
+  StartMenu(Json{{"bestScore", 3200}}, Json{{"signedIn", true}});
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  labels = BoardLabels();
+  EXPECT_EQ(labels[2], "3200") << "a best made before this run reaches the board";
+  EXPECT_EQ(labels[31], "");
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"],
+            Json::array({Json{{"score", 3200}, {"date", "12/23/2026 10:00:01"}}}));
+  s.PressButton("Leaderboard", 1);
+  s.Advance(0.3);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"].size(), 1u)
+      << "sent again, the same best is not a second entry";
 }
 
 TEST_F(SignInTest, AQuestionOpenWhenTheMenuGoesIsANotNowAndTheNextMenuAsksAgain) {

@@ -176,5 +176,36 @@ TEST_F(SignInTest, TheDriverRefusesABadBoardsMemberAndKeepsTheRunningApp) {
   EXPECT_EQ(s.State()["scene"], "menu");
 }
 
+TEST_F(SignInTest, ASignedInPlayersNewBestReachesTheBoardDatedWhenItWasMade) {
+  StartMenu(Json{{"bestScoreR", 100}, {"classicProgress", SavedRound(OneRowBoard(), 500, 1)}},
+            Json{{"signedIn", true}, {"Rush", Json::array({Json{{"score", 100}, {"date", "12/20/2026 09:00:00"}}})}});
+  s.Tap("SetRushMode");
+  s.Tap("Play");
+  s.Advance(0.5);
+  s.PressButton("Rush Rule", 1);
+  s.Advance(0.5);
+  ASSERT_EQ(s.State()["totalscore"], 500);
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 10:03:05"})");  // the countdown has run out
+  s.Advance(1);
+  ASSERT_TRUE(s.State()["isGameOver"].get<bool>());
+  const Json board = Json::array({Json{{"score", 500}, {"date", "12/23/2026 10:03:05"}},
+                                  Json{{"score", 100}, {"date", "12/20/2026 09:00:00"}}});
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"], board);
+  for (int i = 0; i < 100 && s.State()["popups"] != Json::array({"New Settlement"}); ++i) s.Advance(0.1);
+  s.PressButton("New Settlement", 1);
+  s.Advance(2.5);
+  s.Tap("CloseAdvert");
+  s.Advance(1.5);
+  ASSERT_EQ(s.State()["scene"], "menu");
+  Reported();
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 11:00:00"})");
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  EXPECT_EQ(Reported(), 3) << "the bests went up again as the board opened";
+  EXPECT_EQ(BoardLabels()[0], "Rush");
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"], board)
+      << "the same best is not kept twice, and keeps the date of its round";
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -126,7 +126,7 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
   HudText(*title, 80, kHudGold, TextAlign::Center, true).shadowColor = kHudShadow;
   title->AddComponent<AutoText>().label = kTitles[index];
 
-  GameObject* who = HudRect(*card, "ClickNezha", {0.5f, 1}, {0.5f, 1}, {0, -170}, {520, 480});
+  GameObject* who = HudRect(*card, "ClickNezha", {0.5f, 1}, {0.5f, 1}, {0, -160}, {520, 420});
   auto& tap = who->AddComponent<Button>();
   tap.color = {0, 0, 0, 0};
   tap.onClick = [&menu] { menu.ClickNezha(); };
@@ -139,10 +139,10 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
   look.body = kBodies[index];
   look.skeleton = &skeleton;
 
-  GameObject* best = HudRect(*card, "Best", {0.5f, 1}, {0.5f, 1}, {0, -680}, {kCardW - 80, 70});
+  GameObject* best = HudRect(*card, "Best", {0.5f, 1}, {0.5f, 1}, {0, -610}, {kCardW - 80, 70});
   Text& bestText = HudText(*best, 52, kHudWhite, TextAlign::Center, true);
 
-  GameObject* blurb = HudRect(*card, "Blurb", {0.5f, 1}, {0.5f, 1}, {0, -770}, {kCardW - 100, 140});
+  GameObject* blurb = HudRect(*card, "Blurb", {0.5f, 1}, {0.5f, 1}, {0, -690}, {kCardW - 100, 130});
   HudText(*blurb, 40, pal.soft, TextAlign::Center, false);
   blurb->AddComponent<AutoText>().label = kBlurbs[index];
 

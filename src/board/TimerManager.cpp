@@ -20,7 +20,7 @@ void TimerManager::Count() {
 }
 
 void TimerManager::FixedUpdate() {
-  if (_startTime != 0 && player && !player->isGameOver) UpdateDisplay();
+  if (_startTime != 0 && !stopped_ && player && !player->isGameOver) UpdateDisplay();
 }
 
 void TimerManager::UpdateDisplay() {

@@ -143,6 +143,7 @@ void ClassicUiController::LeaveAfterInterstitial(const char* node) {
     if (_graphController) _graphController->GoTo(to);
   };
   if (!_mopubHelper) return leave();
+  if (_player && _player->_timerManager) _player->_timerManager->Stop();
   _mopubHelper->ShowInterstitialThen(std::move(leave));
 }
 

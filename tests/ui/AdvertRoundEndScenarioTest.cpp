@@ -188,6 +188,23 @@ TEST_P(LeaveByPause, ADismissalThatNeverComesStillLeavesAfterTheWait) {
 INSTANTIATE_TEST_SUITE_P(Controls, LeaveByPause,
                          ::testing::Values(LeaveCase{"OnclickQuit", "menu"}, LeaveCase{"OnclickRestart", "game"}));
 
+TEST_F(AdvertRoundEnd, ARushRoundQuitInItsLastSecondsDoesNotEndBehindTheAdvert) {
+  s.Send(Json{{"cmd", "start"}, {"mode", "Rush"}, {"prefs", Json{{"bestScore", 100}, {"coins", 7}}}});
+  s.Advance(2.1);
+  s.Send(Json{{"cmd", "set_clock"}, {"now", "12/23/2026 10:02:59"}});
+  s.Tap("Pause");
+  s.Advance(0.3);
+  s.Events();
+  s.Tap("OnclickQuit");
+  s.Advance(2.1);
+  EXPECT_FALSE(s.State()["isGameOver"].get<bool>()) << "the countdown stopped as the player left";
+  s.Tap("CloseAdvert");
+  s.Advance(0.5);
+  EXPECT_EQ(s.State()["scene"], "menu");
+  EXPECT_EQ(Analytics(), (Json{"Quit_Rush", "Ad_show_Interstitial", "Ad_show_Banner"}));
+  EXPECT_EQ(s.Prefs()["coins"], 7) << "a round left is not paid";
+}
+
 TEST_F(AdvertRoundEnd, ResultsLeaveAfterTheWaitWhenTheDismissalNeverComes) {
   s.Start(Json::object(), "Rush");
   s.Send(Json{{"cmd", "ads"}, {"dismiss", false}});

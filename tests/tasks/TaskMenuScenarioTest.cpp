@@ -270,7 +270,8 @@ TEST_F(TaskMenuTest, OneServiceRunsAcrossTheScenesExpiryAndPruningWaitForTheNext
   }
   s.Send(R"({"cmd":"restart_app"})");
   ToMenu();
-  for (const Json& t : s.State()["tasks"]) EXPECT_FALSE(t["Id"] == 3 && t["Status"] == 1) << "dropped at the next start";
+  const Json after = s.State();  // held: ranging over a member of a temporary dangles
+  for (const Json& t : after["tasks"]) EXPECT_FALSE(t["Id"] == 3 && t["Status"] == 1) << "dropped at the next start";
 }
 
 TEST_F(TaskMenuTest, ADamagedStoredRecordOrTaskIsSkippedAloneWithOneLineNamingIt) {

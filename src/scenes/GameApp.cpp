@@ -10,6 +10,7 @@
 #include "scenes/StartScene.h"
 #include "scenes/TaskService.h"
 #include "services/FirebaseAnalyticsManager.h"
+#include "services/MopubHelper.h"
 #include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
 
@@ -89,6 +90,7 @@ void GameApp::EnterGame(Mode mode) {
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   registry_->settings->mode = mode;
   std::optional<TaskBook> book = TaskBookToCarry();
+  ReleaseAdverts();  // the menu's, or the last round's
   menu_ = {};
   game_ = BuildGameScene(engine_, mode, boardConfig_);
   tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_, std::move(book));
@@ -111,7 +113,7 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
   // A scene that ends makes no destroy calls, so the inventory is told here, before it could
   // report into the service that went with it.
   registry_->inventory->SetTaskManager(nullptr);
-  adverts_ = {};     // and so did the advert component
+  ReleaseAdverts();  // and so did the advert component
   menu_ = {};
   BuildStartScene(engine_, shell_, [this, straightTo] {
     engine_.RequestScene([this, straightTo] {
@@ -133,7 +135,7 @@ void GameApp::EnterMenu() {
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   std::optional<TaskBook> book = TaskBookToCarry();
   game_ = {};
-  adverts_ = {};  // the advert component went with the game scene
+  ReleaseAdverts();  // the advert component goes with the game scene
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, &platform_.games, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });
@@ -202,6 +204,13 @@ void GameApp::SetOfflineAdverts(bool fill, double loadDelaySeconds) {
   advertFill_ = fill;
   advertConfig_.loadDelaySeconds = loadDelaySeconds;
   ApplyOfflineAdvertSettings();
+}
+
+void GameApp::ReleaseAdverts() {
+  // A scene that ends makes no destroy calls, and a network handed in outlives the scenes: the
+  // advert component of the scene going must stop listening to it before it goes.
+  if (adverts_.mopub && !adverts_.offline && adverts_.mopub->network) adverts_.mopub->network->Unsubscribe(*adverts_.mopub);
+  adverts_ = {};
 }
 
 void GameApp::SetOfflineAdvertFaults(bool videosFail, bool reportDismissal) {

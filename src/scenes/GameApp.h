@@ -79,6 +79,7 @@ class GameApp {
 
  private:
   void ApplyOfflineAdvertSettings();
+  void ReleaseAdverts();
   std::optional<TaskBook> TaskBookToCarry() const;
 
   Platform& platform_;

@@ -142,8 +142,9 @@ void ClassicUiController::LeaveAfterInterstitial(const char* node) {
   auto leave = [this, to] {
     if (_graphController) _graphController->GoTo(to);
   };
-  if (!_mopubHelper) return leave();
+  // Whatever the wall clock does while the advert is up, the round being left is over.
   if (_player && _player->_timerManager) _player->_timerManager->Stop();
+  if (!_mopubHelper) return leave();
   _mopubHelper->ShowInterstitialThen(std::move(leave));
 }
 

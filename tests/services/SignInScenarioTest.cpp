@@ -207,5 +207,33 @@ TEST_F(SignInTest, ASignedInPlayersNewBestReachesTheBoardDatedWhenItWasMade) {
       << "the same best is not kept twice, and keeps the date of its round";
 }
 
+TEST_F(SignInTest, ABestMadeSignedOutInAnEarlierRunReachesTheBoardDatedByItsRound) {
+  StartMenu(Json{{"bestScoreR", 100}, {"classicProgress", SavedRound(OneRowBoard(), 500, 1)}});
+  s.Tap("SetRushMode");
+  s.Tap("Play");
+  s.Advance(0.5);
+  s.PressButton("Rush Rule", 1);
+  s.Advance(0.5);
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 10:03:05"})");
+  s.Advance(1);
+  ASSERT_TRUE(s.State()["isGameOver"].get<bool>());
+  s.Send(R"({"cmd":"set_clock","now":"12/24/2026 18:00:00"})");
+  s.Send(R"({"cmd":"restart_app"})");
+  s.Advance(1.5);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.2);
+  s.PressButton("Sign In", 2);  // not now
+  s.Advance(0.5);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.2);
+  s.PressButton("Sign In", 1);
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"],
+            Json::array({Json{{"score", 500}, {"date", "12/23/2026 10:03:05"}}}))
+      << "held through the restart and the not-now, dated by the round that made it";
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"],
+            Json::array({Json{{"score", 100}, {"date", "12/24/2026 18:00:01"}}}))
+      << "a best whose round is not known goes up dated by the press";
+}
+
 }  // namespace
 }  // namespace qf::test

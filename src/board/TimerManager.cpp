@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/GameScreen.h"
 #include "board/Player.h"
 #include "engine/Engine.h"
@@ -12,14 +14,22 @@ void TimerManager::Start() {
   _timeLimit = (static_cast<Ticks>(durationMin) * 60 + durationSec) * kTicksPerSecond;
 }
 
-void TimerManager::Count() { _startTime = engine().LocalNowTicks(); }
+void TimerManager::Count() {
+  _startTime = engine().LocalNowTicks();
+  lastNow_ = _startTime;
+}
 
 void TimerManager::FixedUpdate() {
-  if (_startTime != 0 && player && !player->isGameOver) UpdateDisplay();
+  if (_startTime != 0 && !stopped_ && player && !player->isGameOver) UpdateDisplay();
 }
 
 void TimerManager::UpdateDisplay() {
-  _timeLeft = _timeLimit - (engine().LocalNowTicks() - _startTime);
+  const std::int64_t now = engine().LocalNowTicks();
+  // A wall clock set back (by the player, or at the end of summer time) must not hand the
+  // round the hour back: the start moves with it, so the countdown goes on from where it was.
+  if (lastNow_ != 0 && now < lastNow_) _startTime -= lastNow_ - now;
+  lastNow_ = now;
+  _timeLeft = _timeLimit - (now - _startTime);
   if (_timeLeft < 0) {
     // Unlike the other ends of a round, the countdown can run out in the middle of anything.
     // Ended there, a turn being resolved would go on under the flying rows (refilling the board
@@ -38,7 +48,8 @@ void TimerManager::UpdateDisplay() {
 }
 
 std::string TimerManager::GetTimeUsed() const {
-  const std::int64_t used = (_timeLimit - _timeLeft) / kTicksPerSecond;
+  // Whatever the wall clock did, a round used no less than nothing and no more than its length.
+  const std::int64_t used = std::clamp<std::int64_t>(_timeLimit - _timeLeft, 0, _timeLimit) / kTicksPerSecond;
   return fmt::format("{:02}:{:02}", used / 60, used % 60);
 }
 

@@ -28,10 +28,17 @@ class TimerManager : public ComponentT<TimerManager> {
   int GetTimeLeft() const { return static_cast<int>(_timeLeft / kTicksPerSecond); }  // truncates toward zero
   std::string GetTimeUsed() const;
   bool started() const { return _startTime != 0; }
+  // The screen is being left (quit, restart): the countdown stops where it is, so the round
+  // cannot end, and pay its score, behind the advert shown on the way out.
+  void Stop() { stopped_ = true; }
 
  protected:
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  std::int64_t lastNow_ = 0;  // the wall clock at the last step, to notice it going back
+  bool stopped_ = false;
 };
 
 }  // namespace qf

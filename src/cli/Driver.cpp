@@ -7,6 +7,7 @@
 
 #include "board/Player.h"
 #include "data/ContentPath.h"
+#include "data/TextFile.h"
 #include "board/PowerPool.h"
 #include "engine/Camera.h"
 #include "input/DragAndDrop.h"
@@ -171,6 +172,20 @@ Json Driver::Start(const Json& cmd) {
       }
     }
   }
+  // shell.json as shipped, with the members given here in place of its own.
+  if (cmd.contains("shell")) {
+    const Json& over = cmd["shell"];
+    if (!over.is_object()) return Fail("shell must be an object");
+    auto text = ReadTextFile(ContentPath("shell.json"));
+    if (!text.ok()) return Fail("shell.json: " + text.error());
+    auto base = ParseJson(text.value());
+    if (!base.ok() || !base.value().is_object()) return Fail("shell.json is not a JSON object");
+    Json merged = base.value();
+    for (auto it = over.begin(); it != over.end(); ++it) merged[it.key()] = it.value();
+    auto parsed = ShellConfig::Parse(DumpCompact(merged));
+    if (!parsed.ok()) return Fail("shell: " + parsed.error());
+    session->shell = parsed.value();
+  }
   app_.reset();
   log_.Drain();
   const Content& content = ReadContent();
@@ -210,14 +225,18 @@ void Driver::Boot() {
   Session& s = *session_;
   s.prefs.Reload();  // a new process reads what is stored
   app_ = std::make_unique<GameApp>(s.clock, s.prefs, s.platform, log_, s.config);
+  if (s.shell) app_->UseShellConfig(*s.shell);
   ++s.appsBooted;
+  if (adsSet_) {
+    app_->SetOfflineAdverts(adsFill_, adsDelay_);
+    app_->SetOfflineAdvertFaults(adsVideosFail_, adsDismiss_);
+  }
   if (s.loaderEntry) {
     app_->EnterStartup();
     Frames(1);
     return;
   }
   app_->LoadStartup();
-  if (adsSet_) app_->SetOfflineAdverts(adsFill_, adsDelay_);
   app_->EnterGame(s.mode);
   // Rush and Move start as if their rule popup had been confirmed.
   if (s.mode != Mode::Classic && !s.ruleCard) app_->StartRound();
@@ -493,6 +512,7 @@ Json Driver::Events() {
   r["haptics"] = std::move(haptics);
   r["notices"] = std::move(notices);
   r["analytics"] = std::move(analytics);
+  r["analyticsStarts"] = s.analytics.starts;
   r["urls"] = std::move(urls);
   auto volume = [&](const char* mixer) {
     const auto db = s.sounds->MixerVolume(mixer);

@@ -78,6 +78,8 @@ class Driver {
   Log log_;
   bool adsFill_ = true;
   double adsDelay_ = 1;
+  bool adsVideosFail_ = false;
+  bool adsDismiss_ = true;
   bool adsSet_ = false;
   // Before the session: its sounds play from the table held here.
   std::unique_ptr<Content> content_;

@@ -1,6 +1,9 @@
 // The driver's view of the offline advert network.
 #include "cli/Driver.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "scenes/GameApp.h"
 #include "services/MopubHelper.h"
@@ -26,10 +29,20 @@ Json Driver::Ads(const Json& cmd) {
     if (!(delay >= 0 && delay <= kLongestAdvertDelay))
       return Json{{"ok", false}, {"error", "delay must be between 0 and 3600"}};
   }
+  bool videosFail = adsVideosFail_;
+  bool dismiss = adsDismiss_;
+  for (auto [name, flag] : {std::pair<const char*, bool*>{"videosFail", &videosFail}, {"dismiss", &dismiss}}) {
+    if (!cmd.contains(name)) continue;
+    if (!cmd[name].is_boolean()) return Json{{"ok", false}, {"error", std::string(name) + " must be true or false"}};
+    *flag = cmd[name].get<bool>();
+  }
   adsFill_ = fill;
   adsDelay_ = delay;
+  adsVideosFail_ = videosFail;
+  adsDismiss_ = dismiss;
   adsSet_ = true;
   app_->SetOfflineAdverts(fill, delay);
+  app_->SetOfflineAdvertFaults(videosFail, dismiss);
   return Json{{"ok", true}};
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/Driver.h"
 #include "cli/DriverStore.h"
 #include "data/GameConfig.h"
+#include "data/ShellConfig.h"
 #include "core/Mode.h"
 #include "engine/Clock.h"
 #include "engine/Json.h"
@@ -51,6 +53,8 @@ struct Driver::Session : RecordingPlatform {
   // Enter through the start-up scene and the menu, as the desktop does.
   bool loaderEntry = false;
   bool ruleCard = false;  // Rush and Move wait at their rule card instead of starting
+  // shell.json with the "shell" members of the start in place of its own; none: as shipped.
+  std::optional<ShellConfig> shell;
   // How much of each record the last "events" reported.
   std::size_t soundsSeen = 0;
   std::size_t hapticsSeen = 0;

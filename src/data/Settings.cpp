@@ -84,17 +84,10 @@ void Settings::UnMuteAudioEffects() {
 }
 
 int Settings::GetLanguage() const {
+  // Whatever is stored is the player's: a code the texts do not know shows English, and the
+  // device is asked only when nothing is stored.
   const int stored = prefs_.GetInt(kLanguage, kLanguageNotStored);
-  switch (stored) {
-    case kLanguageChinese:
-    case kLanguageEnglish:
-    case kLanguageChineseSimplified:
-    case kLanguageChineseTraditional:
-      return stored;
-    default:
-      // Nothing stored, or a code the game never writes: ask the device as on a first start.
-      break;
-  }
+  if (stored != kLanguageNotStored) return stored;
   const int system = device_.SystemLanguage();
   switch (system) {
     case kLanguageChinese:

@@ -1,5 +1,6 @@
 #include "data/ShellConfig.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "data/TextFile.h"
@@ -58,6 +59,17 @@ bool ReadText(const Json& j, const char* name, std::string& out, std::string& er
 
 }  // namespace
 
+bool IsAllowedLink(std::string_view url) {
+  for (const unsigned char ch : url)
+    if (ch < 0x20 || ch == 0x7F) return false;
+  const std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
+  for (char& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  // Something must follow the scheme: a bare "https:" names nothing to open.
+  return (scheme == "https" || scheme == "mailto" || scheme == "market") && colon + 1 < url.size();
+}
+
 Result<ShellConfig> ShellConfig::Parse(std::string_view text) {
   auto parsed = ParseJson(text);
   if (!parsed.ok()) return Result<ShellConfig>::Fail(parsed.error());
@@ -72,6 +84,17 @@ Result<ShellConfig> ShellConfig::Parse(std::string_view text) {
                   ReadText(j, "supportEmail", c.supportEmail, error) &&
                   ReadText(j, "privacyUrl", c.privacyUrl, error) && ReadText(j, "marketUrl", c.marketUrl, error);
   if (!ok) return Result<ShellConfig>::Fail(error);
+  // The device hands a link to whatever program it picks for its scheme, so a script, a file or
+  // an address that a line break splits never leaves the game.
+  auto check = [&c](const char* name, std::string& value, const std::string& link) {
+    if (IsAllowedLink(link)) return;
+    c.problems.push_back(std::string("shell.json: ") + name +
+                         " dropped: only https:, mailto: and market: addresses without control characters are opened");
+    value.clear();
+  };
+  check("supportEmail", c.supportEmail, "mailto:" + c.supportEmail);
+  check("privacyUrl", c.privacyUrl, c.privacyUrl);
+  check("marketUrl", c.marketUrl, c.marketUrl);
   return Result<ShellConfig>::Ok(c);
 }
 

@@ -5,6 +5,7 @@
 // broken file still gives a working menu (the caller logs why it fell back).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Result.h"
 
@@ -23,11 +24,20 @@ struct ShellConfig {
   std::string privacyUrl = "https://quillfall.example/privacy";
   std::string marketUrl = "https://quillfall.example/rate";
 
+  // One line per link that was dropped at load (see Parse), for the caller to log.
+  std::vector<std::string> problems;
+
   static ShellConfig Defaults() { return ShellConfig{}; }
   // Every member must be present with its type; durations are positive and at most a minute,
-  // prices are positive, addresses are not empty.
+  // prices are positive, addresses are not empty. The links are checked here, once: one that is
+  // not an https:, mailto: or market: address, or holds a control character, is dropped (left
+  // empty, so its control does nothing) with a line in `problems`; the rest stays.
   static Result<ShellConfig> Parse(std::string_view text);
   static Result<ShellConfig> Load(const std::string& path);
 };
+
+// A link the device may be asked to open: an https:, mailto: or market: address (the scheme in
+// any case) with no control character anywhere in it.
+bool IsAllowedLink(std::string_view url);
 
 }  // namespace qf

@@ -13,8 +13,9 @@ namespace qf {
 class Camera;
 class Scene;
 
-// Layers, back to front.
-enum class RenderLayer { Background = 0, World = 10, WorldFront = 20, Interface = 30, Popup = 40, Overlay = 50 };
+// Layers, back to front. Cover is for full-screen pages from outside the game (adverts), which
+// sit over everything the game draws, its flights and notices included.
+enum class RenderLayer { Background = 0, World = 10, WorldFront = 20, Interface = 30, Popup = 40, Overlay = 50, Cover = 60 };
 
 struct RenderContext {
   const Camera* camera = nullptr;

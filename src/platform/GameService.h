@@ -5,7 +5,6 @@
 // hooks it sets.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "platform/Leaderboards.h"
@@ -39,9 +38,10 @@ class LocalGameService final : public GameService {
 
   void Activate() override { active_ = true; }
   bool IsSignedIn() const override { return active_ && store_.SignedIn(); }
-  // Kept only for a signed-in player, as the service would; otherwise it fails, and the last
-  // score sent for the board waits for a sign-in (the scores go up just before the question,
-  // so a yes finds them on the board).
+  // Kept only for a signed-in player, as the service would, and once per score of a board;
+  // otherwise it fails, and the best score sent for the board is held in the store for a
+  // sign-in, with the date it was first sent (the round that made it), across runs (the scores
+  // go up just before the question, so a yes finds them on the board).
   void ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) override;
   void Authenticate(std::function<void(bool)> done) override;
   void ShowLeaderboard(const std::string& boardId) override;
@@ -49,14 +49,10 @@ class LocalGameService final : public GameService {
   LeaderboardStore& store() { return store_; }
 
  private:
-  struct Unsent {
-    std::int64_t score = 0;
-    std::int64_t date = 0;
-  };
+  bool Keep(const std::string& boardId, std::int64_t score, std::int64_t date);
 
   LeaderboardStore& store_;
   bool active_ = false;
-  std::map<std::string, Unsent> unsent_;  // by board id, while nobody is signed in
 };
 
 }  // namespace qf

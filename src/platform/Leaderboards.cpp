@@ -24,4 +24,21 @@ std::vector<LeaderboardEntry> MemoryLeaderboardStore::Best(const std::string& bo
   return out;
 }
 
+bool MemoryLeaderboardStore::Hold(const std::string& board, std::int64_t score, std::int64_t date) {
+  for (Row& r : held_)
+    if (r.board == board) {
+      r.entry = {score, date};
+      return true;
+    }
+  held_.push_back({board, {score, date}});
+  return true;
+}
+
+std::vector<std::pair<std::string, LeaderboardEntry>> MemoryLeaderboardStore::Held() const {
+  std::vector<std::pair<std::string, LeaderboardEntry>> out;
+  for (const Row& r : held_) out.emplace_back(r.board, r.entry);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
 }  // namespace qf

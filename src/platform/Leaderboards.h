@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -25,6 +26,12 @@ class LeaderboardStore {
   virtual std::vector<LeaderboardEntry> Best(const std::string& board, int count) const = 0;
   virtual bool SignedIn() const = 0;
   virtual void SetSignedIn(bool signedIn) = 0;
+  // The score of each board that waits for a sign-in, with the date it was made; holding one
+  // for a board replaces the one it held. Kept across runs, as the service would keep it.
+  virtual bool Hold(const std::string& board, std::int64_t score, std::int64_t date) = 0;
+  // By board name.
+  virtual std::vector<std::pair<std::string, LeaderboardEntry>> Held() const = 0;
+  virtual void ClearHeld() = 0;
 };
 
 class MemoryLeaderboardStore final : public LeaderboardStore {
@@ -33,6 +40,9 @@ class MemoryLeaderboardStore final : public LeaderboardStore {
   std::vector<LeaderboardEntry> Best(const std::string& board, int count) const override;
   bool SignedIn() const override { return signedIn_; }
   void SetSignedIn(bool signedIn) override { signedIn_ = signedIn; }
+  bool Hold(const std::string& board, std::int64_t score, std::int64_t date) override;
+  std::vector<std::pair<std::string, LeaderboardEntry>> Held() const override;
+  void ClearHeld() override { held_.clear(); }
 
  private:
   struct Row {
@@ -40,6 +50,7 @@ class MemoryLeaderboardStore final : public LeaderboardStore {
     LeaderboardEntry entry;
   };
   std::vector<Row> rows_;
+  std::vector<Row> held_;
   bool signedIn_ = false;
 };
 

@@ -7,8 +7,9 @@
 
 namespace qf {
 
-// Two tables of their own beside the preferences: "leaderboard" (board, score, date) and
-// "leaderboard_player" (one row, the sign-in). Every add is its own synced transaction.
+// Three tables of their own beside the preferences: "leaderboard" (board, score, date),
+// "leaderboard_player" (one row, the sign-in) and "leaderboard_waiting" (board, score, date: the
+// scores held for a sign-in). Every change is its own synced transaction.
 class SqliteLeaderboardStore final : public LeaderboardStore {
  public:
   // Null with `status` set when the file cannot be opened or the tables made.
@@ -18,6 +19,9 @@ class SqliteLeaderboardStore final : public LeaderboardStore {
   std::vector<LeaderboardEntry> Best(const std::string& board, int count) const override;
   bool SignedIn() const override { return signedIn_; }
   void SetSignedIn(bool signedIn) override;
+  bool Hold(const std::string& board, std::int64_t score, std::int64_t date) override;
+  std::vector<std::pair<std::string, LeaderboardEntry>> Held() const override;
+  void ClearHeld() override;
 
  private:
   explicit SqliteLeaderboardStore(std::unique_ptr<SqliteConnection> db) : db_(std::move(db)) {}
@@ -25,6 +29,9 @@ class SqliteLeaderboardStore final : public LeaderboardStore {
   mutable SqliteStatement add_;
   mutable SqliteStatement best_;
   SqliteStatement signIn_;
+  SqliteStatement hold_;
+  mutable SqliteStatement held_;
+  SqliteStatement clearHeld_;
   bool signedIn_ = false;
 };
 

@@ -9,7 +9,9 @@ namespace qf {
 
 AdvertRefs BuildAdverts(Scene& scene, GameObject* canvas, const AdvertConfig& config, AdvertNetwork* network) {
   AdvertRefs refs;
+  // Made inactive so that the component is configured before it comes into being.
   GameObject* obj = scene.CreateObject("MopubHelper");
+  obj->SetActive(false);
   if (!network) {
     refs.offline = &obj->AddComponent<OfflineAdvertNetwork>();
     refs.offline->Configure(config);
@@ -24,8 +26,10 @@ AdvertRefs BuildAdverts(Scene& scene, GameObject* canvas, const AdvertConfig& co
   mopub.rvAdUnitAndroid = config.rvAdUnitAndroid;
   mopub.rvAdUnitIos = config.rvAdUnitIos;
   mopub.rvReward = config.rvReward;
+  mopub.interstitialWaitSeconds = config.interstitialWaitSeconds;
   mopub.network = network;
   refs.mopub = &mopub;
+  obj->SetActive(true);
   return refs;
 }
 

@@ -11,6 +11,8 @@
 #include "scenes/GameShell.h"
 #include "scenes/StartScene.h"
 #include "scenes/TaskService.h"
+#include "services/FirebaseAnalyticsManager.h"
+#include "services/MopubHelper.h"
 #include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
 #include "ui/SaveNotice.h"
@@ -26,7 +28,10 @@ GameConfig LoadGameConfig(Log& log) {
 
 ShellConfig LoadShellConfig(Log& log) {
   auto loaded = ShellConfig::Load(ContentPath("shell.json"));
-  if (loaded.ok()) return loaded.value();
+  if (loaded.ok()) {
+    for (const std::string& p : loaded.value().problems) log.Error(p);
+    return loaded.value();
+  }
   log.Error("shell.json unusable, using built-in values: " + loaded.error());
   return ShellConfig::Defaults();
 }
@@ -63,28 +68,42 @@ GameApp::~GameApp() {
   SingletonScriptable<MasterManager>::SetLog(nullptr);
 }
 
+void GameApp::UseShellConfig(ShellConfig config) {
+  for (const std::string& p : config.problems) log_.Error(p);
+  shell_ = std::move(config);
+}
+
 void GameApp::LoadStartup() {
   CheckSoundNames(platform_.sound, effectsDatabase_, bgmDatabase_, log_);
   registry_->settings->LoadSettings();
   registry_->appsflyerManager->Init();
   registry_->textRepo->LoadLanguageTable();
   registry_->inventory->LoadData();
+  StartAnalytics(platform_.analytics, log_);
+}
+
+std::optional<TaskBook> GameApp::TaskBookToCarry() const {
+  // The scene going still holds its service until the next one is built.
+  if (!tasks_) return std::nullopt;
+  return tasks_->Book();
 }
 
 void GameApp::EnterGame(Mode mode) {
   // A new game screen starts its own music a second after it comes up.
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
   registry_->settings->mode = mode;
+  std::optional<TaskBook> book = TaskBookToCarry();
+  ReleaseAdverts();  // the menu's, or the last round's
   menu_ = {};
   game_ = BuildGameScene(engine_, mode, boardConfig_);
-  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_, std::move(book));
   BuildGameShell(game_, *engine_.scene(), mode, shell_, &platform_.urls, &prefs_);
   AddSaveNotice(*engine_.scene(), prefs_);
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
   adverts_ = BuildAdverts(*engine_.scene(), &game_.ui->gameObject(), advertConfig_, advertNetwork_);
-  if (adverts_.offline) adverts_.offline->fill = advertFill_;
+  ApplyOfflineAdvertSettings();
   if (NavigationGraph* graph = FindNavigationGraph(*engine_.scene(), node::kGameGraph)) {
     graph->AddNode(node::kBack, [this] {
       engine_.RequestScene([this] {
@@ -108,7 +127,7 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
   // A scene that ends makes no destroy calls, so the inventory is told here, before it could
   // report into the service that went with it.
   registry_->inventory->SetTaskManager(nullptr);
-  adverts_ = {};     // and so did the advert component
+  ReleaseAdverts();  // and so did the advert component
   menu_ = {};
   BuildStartScene(engine_, shell_, [this, straightTo] {
     engine_.RequestScene([this, straightTo] {
@@ -118,20 +137,31 @@ void GameApp::EnterStartup(std::optional<Mode> straightTo) {
         EnterMenu();
     });
   });
+  // The analytics SDK starts with the run, in the scene every run enters through.
+  GameObject* analytics = engine_.scene()->CreateObject("FirebaseAnalyticsManager");
+  analytics->SetActive(false);
+  analytics->AddComponent<FirebaseAnalyticsManager>().analytics = &platform_.analytics;
+  analytics->SetActive(true);
 }
 
 void GameApp::EnterMenu() {
   // The music belongs to the game screen.
   platform_.sound.Stop(bgmDatabase_, sound::kBgm);
+  std::optional<TaskBook> book = TaskBookToCarry();
   game_ = {};
-  adverts_ = {};  // the advert component went with the game scene
+  ReleaseAdverts();  // the advert component goes with the game scene
   menu_ = BuildMenuScene(engine_, shell_, &platform_.urls, &platform_.games, [this] {
     const Mode mode = registry_->settings->mode;
     engine_.RequestScene([this, mode] { EnterGame(mode); });
   });
-  // The menu shows the current tasks, so it runs the task service too (its start-up drops the
-  // expired tasks and draws new ones, as at every start).
-  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  // The menu's banner: the advert component of this scene, its strip on the menu's canvas.
+  if (menu_.canvas) {
+    adverts_ = BuildAdverts(*engine_.scene(), menu_.canvas, advertConfig_, advertNetwork_);
+    ApplyOfflineAdvertSettings();
+  }
+  // The menu shows the current tasks, so the run's task service comes along (it starts here
+  // when the menu is the run's first scene with tasks).
+  tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_, std::move(book));
   AddSaveNotice(*engine_.scene(), prefs_);
 }
 
@@ -176,11 +206,17 @@ Popup* TopPopup(const Scene& scene) {
   return top;
 }
 
+// An advert page is closed by its own control, as the network's page would be, never by a key.
+bool Covered(const Scene& scene) {
+  const Popup* top = TopPopup(scene);
+  return top && top->cover;
+}
+
 }  // namespace
 
 bool GameApp::OnEscape() {
   Scene* scene = engine_.scene();
-  if (!scene) return false;
+  if (!scene || Covered(*scene)) return false;
   if (game_.ui) {
     if (game_.ui->IsPausePanelShown()) {
       game_.ui->ClosePausePanel();
@@ -210,10 +246,28 @@ std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene(
 void GameApp::SetOfflineAdverts(bool fill, double loadDelaySeconds) {
   advertFill_ = fill;
   advertConfig_.loadDelaySeconds = loadDelaySeconds;
-  if (adverts_.offline) {
-    adverts_.offline->fill = fill;
-    adverts_.offline->loadDelaySeconds = loadDelaySeconds;
-  }
+  ApplyOfflineAdvertSettings();
+}
+
+void GameApp::ReleaseAdverts() {
+  // A scene that ends makes no destroy calls, and a network handed in outlives the scenes: the
+  // advert component of the scene going must stop listening to it before it goes.
+  if (adverts_.mopub && !adverts_.offline && adverts_.mopub->network) adverts_.mopub->network->Unsubscribe(*adverts_.mopub);
+  adverts_ = {};
+}
+
+void GameApp::SetOfflineAdvertFaults(bool videosFail, bool reportDismissal) {
+  advertVideosFail_ = videosFail;
+  advertReportDismissal_ = reportDismissal;
+  ApplyOfflineAdvertSettings();
+}
+
+void GameApp::ApplyOfflineAdvertSettings() {
+  if (!adverts_.offline) return;
+  adverts_.offline->fill = advertFill_;
+  adverts_.offline->loadDelaySeconds = advertConfig_.loadDelaySeconds;
+  adverts_.offline->videosFail = advertVideosFail_;
+  adverts_.offline->reportDismissal = advertReportDismissal_;
 }
 
 void GameApp::StartRound() { qf::StartRound(game_); }

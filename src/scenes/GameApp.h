@@ -18,6 +18,7 @@
 namespace qf {
 
 class TaskManager;
+struct TaskBook;
 
 class GameApp {
  public:
@@ -64,6 +65,8 @@ class GameApp {
   void OnFocusLost();
 
   const ShellConfig& shellConfig() const { return shell_; }
+  // Replaces content/shell.json's settings before the first scene; its dropped links are logged.
+  void UseShellConfig(ShellConfig config);
   const MenuSceneRefs& menu() const { return menu_; }
   // Which of the three scenes is up: kStartSceneName, kMenuSceneName or kGameSceneName.
   std::string sceneName() const;
@@ -82,10 +85,16 @@ class GameApp {
   // Whether the house network fills its requests and after how long, now and in the scenes
   // entered from now on.
   void SetOfflineAdverts(bool fill, double loadDelaySeconds);
+  // The house network's faults, now and in the scenes entered from now on: loaded videos that
+  // fail to play, interstitials whose dismissal is never reported.
+  void SetOfflineAdvertFaults(bool videosFail, bool reportDismissal);
 
  private:
   // Leave's run to rest; `keepRound` false stores the round's removal instead (a restart).
   LeaveOutcome FinishRound(bool keepRound);
+  void ApplyOfflineAdvertSettings();
+  void ReleaseAdverts();
+  std::optional<TaskBook> TaskBookToCarry() const;
 
   Platform& platform_;
   PreferenceStore& prefs_;
@@ -101,6 +110,8 @@ class GameApp {
   AdvertConfig advertConfig_;
   AdvertNetwork* advertNetwork_ = nullptr;
   bool advertFill_ = true;
+  bool advertVideosFail_ = false;
+  bool advertReportDismissal_ = true;
   GameSceneRefs game_;
   TaskManager* tasks_ = nullptr;
   AdvertRefs adverts_;

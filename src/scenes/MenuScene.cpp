@@ -31,9 +31,14 @@ namespace qf {
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f};
-// The card leaves room above it for the task row, under the title.
-constexpr float kCardW = 860, kCardH = 940;
-constexpr float kCardY = -85;
+// The card leaves room above it for the task row, under the title, and below it for the tabs
+// and the Play control, which stand clear of the advert banner's strip along the bottom edge
+// (320 x 50 points, 150 units tall on the canvas).
+constexpr float kCardW = 860, kCardH = 860;
+constexpr float kCardY = -45;
+constexpr float kBannerClearance = 150 + 30;
+constexpr float kPlayY = kBannerClearance + 75;  // the Play pill's centre, 150 tall
+constexpr float kTabsY = kPlayY + 150;           // the tabs' centre, 120 tall
 
 Button& IconButton(GameObject& parent, const char* name, Symbol symbol, Vec2 position, const HudPalette& pal) {
   GameObject* o = HudRect(parent, name, kTopLeft, kCentre, position, {124, 124});
@@ -121,7 +126,7 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
   HudText(*title, 80, kHudGold, TextAlign::Center, true).shadowColor = kHudShadow;
   title->AddComponent<AutoText>().label = kTitles[index];
 
-  GameObject* who = HudRect(*card, "ClickNezha", {0.5f, 1}, {0.5f, 1}, {0, -170}, {520, 480});
+  GameObject* who = HudRect(*card, "ClickNezha", {0.5f, 1}, {0.5f, 1}, {0, -160}, {520, 420});
   auto& tap = who->AddComponent<Button>();
   tap.color = {0, 0, 0, 0};
   tap.onClick = [&menu] { menu.ClickNezha(); };
@@ -134,10 +139,10 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
   look.body = kBodies[index];
   look.skeleton = &skeleton;
 
-  GameObject* best = HudRect(*card, "Best", {0.5f, 1}, {0.5f, 1}, {0, -680}, {kCardW - 80, 70});
+  GameObject* best = HudRect(*card, "Best", {0.5f, 1}, {0.5f, 1}, {0, -610}, {kCardW - 80, 70});
   Text& bestText = HudText(*best, 52, kHudWhite, TextAlign::Center, true);
 
-  GameObject* blurb = HudRect(*card, "Blurb", {0.5f, 1}, {0.5f, 1}, {0, -770}, {kCardW - 100, 140});
+  GameObject* blurb = HudRect(*card, "Blurb", {0.5f, 1}, {0.5f, 1}, {0, -690}, {kCardW - 100, 130});
   HudText(*blurb, 40, pal.soft, TextAlign::Center, false);
   blurb->AddComponent<AutoText>().label = kBlurbs[index];
 
@@ -191,6 +196,7 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   menu.rushPrice = config.rushPrice;
   menu.movePrice = config.movePrice;
   refs.menu = &menu;
+  refs.canvas = canvas;
   (void)language;
   (void)languagePopup;
 
@@ -242,7 +248,7 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   static const char* kTabNames[] = {"SetClassicMode", "SetRushMode", "SetMoveMode"};
   static const char* kTabLabels[] = {"ClassicMode", "RushMode", "MoveMode"};
   for (int i = 0; i < 3; ++i) {
-    GameObject* o = HudRect(*canvas, kTabNames[i], {0.5f, 0}, kCentre, {-300.f + 300.f * static_cast<float>(i), 330},
+    GameObject* o = HudRect(*canvas, kTabNames[i], {0.5f, 0}, kCentre, {-300.f + 300.f * static_cast<float>(i), kTabsY},
                             {270, 120});
     auto& b = o->AddComponent<Button>();
     b.radius = 60;
@@ -258,7 +264,7 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   pager.tabs[1]->onClick = [&menu] { menu.SetRushMode(); };
   pager.tabs[2]->onClick = [&menu] { menu.SetMoveMode(); };
 
-  GameObject* playObj = HudRect(*canvas, node::kPlay, {0.5f, 0}, kCentre, {0, 170}, {560, 150});
+  GameObject* playObj = HudRect(*canvas, node::kPlay, {0.5f, 0}, kCentre, {0, kPlayY}, {560, 150});
   auto& playButton = playObj->AddComponent<Button>();
   playButton.radius = 75;
   GameObject* playCaption = HudFill(*playObj, "Caption");

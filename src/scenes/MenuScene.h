@@ -24,6 +24,7 @@ struct MenuSceneRefs {
   MainMenuManager* menu = nullptr;
   NavigationGraph* graph = nullptr;
   MenuPager* pager = nullptr;
+  GameObject* canvas = nullptr;  // the menu's canvas, where the banner strip goes
 };
 
 // `play` starts a round of the mode the settings hold; the menu's node "Play" runs it. `games`

@@ -6,7 +6,7 @@
 
 namespace qf {
 
-TaskManager& AddTaskService(Scene& scene, PreferenceStore& prefs, int taskNum) {
+TaskManager& AddTaskService(Scene& scene, PreferenceStore& prefs, int taskNum, std::optional<TaskBook> carried) {
   // Made inactive so that the service is configured before it comes into being and starts.
   GameObject* obj = scene.CreateObject("TaskManager");
   obj->SetActive(false);
@@ -14,6 +14,7 @@ TaskManager& AddTaskService(Scene& scene, PreferenceStore& prefs, int taskNum) {
   tasks.prefs = &prefs;
   tasks.taskNum = taskNum;
   tasks.tablePath = ContentPath("task-config.csv");
+  tasks.carried = std::move(carried);
   obj->SetActive(true);
   return tasks;
 }

@@ -56,6 +56,7 @@ AdvertConfig AdvertConfig::FromJson(const Json& section, std::vector<std::string
   r.Seconds("loadDelaySeconds", c.loadDelaySeconds, 0, 3600);
   r.Seconds("videoSeconds", c.videoSeconds, 0, 3600);
   r.Seconds("interstitialCloseSeconds", c.interstitialCloseSeconds, 0, 3600);
+  r.Seconds("interstitialWaitSeconds", c.interstitialWaitSeconds, 0, 3600);
   return c;
 }
 

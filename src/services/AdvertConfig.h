@@ -20,6 +20,7 @@ struct AdvertConfig {
   double loadDelaySeconds = 1;           // how long the house network takes to fill a request
   double videoSeconds = 15;              // the length of a house video
   double interstitialCloseSeconds = 2;   // how long a house interstitial keeps its close control off
+  double interstitialWaitSeconds = 8;    // the longest a leaving screen waits for a dismissal
 
   // `problems` receives one line per member that was present but unusable.
   static AdvertConfig FromJson(const Json& section, std::vector<std::string>* problems = nullptr);

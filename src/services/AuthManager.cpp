@@ -40,6 +40,8 @@ void AuthManager::OpenLeaderboard() {
     Auth();
     return;
   }
+  // Signed in, the bests go up first too, so the board shows the player's latest.
+  if (Inventory* inv = MasterManager::Inventory()) inv->UpgrateLeaderBoard();
   LogEvent("Enter_Leaderboard");
   games->ShowLeaderboard(LeaderBoard::GetLeaderBoardId());
 }

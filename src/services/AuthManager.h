@@ -16,7 +16,7 @@ class AuthManager : public ComponentT<AuthManager> {
   void Auth();
   Routine LoginRoutine(float wait);
   // The menu's leaderboard button: not signed in, the scores go up and sign-in is asked for
-  // (no board is shown); signed in, the current mode's board is shown.
+  // (no board is shown); signed in, the three bests go up and the current mode's board is shown.
   void OpenLeaderboard();
 
  protected:

@@ -7,17 +7,20 @@
 
 namespace qf {
 
-void FirebaseAnalyticsManager::Awake() {
-  if (!analytics) return;
-  AnalyticsSdk* sdk = analytics;
-  Log* log = &engine().log();
+void StartAnalytics(AnalyticsSdk& sdk, Log& log) {
+  AnalyticsSdk* analytics = &sdk;
+  Log* lines = &log;
   // The completion touches nothing of the game: it starts the SDK or says why it cannot.
-  sdk->CheckDependencies([sdk, log](int status) {
+  sdk.CheckDependencies([analytics, lines](int status) {
     if (status == 0)
-      sdk->StartDefaultApp();
+      analytics->StartDefaultApp();
     else
-      log->Info("Could not resolve all analytics dependencies: " + std::to_string(status));
+      lines->Info("Could not resolve all analytics dependencies: " + std::to_string(status));
   });
+}
+
+void FirebaseAnalyticsManager::Awake() {
+  if (analytics) StartAnalytics(*analytics, engine().log());
 }
 
 }  // namespace qf

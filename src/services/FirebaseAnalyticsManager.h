@@ -5,6 +5,11 @@
 namespace qf {
 
 class AnalyticsSdk;
+class Log;
+
+// What the component does as it comes into being; the start-up of a run that skips the loader's
+// scene (the driver's, the tests') calls it directly. Once per run of the app.
+void StartAnalytics(AnalyticsSdk& sdk, Log& log);
 
 class FirebaseAnalyticsManager : public ComponentT<FirebaseAnalyticsManager> {
  public:

@@ -3,11 +3,13 @@
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+
+#include <memory>
 #include "services/AdvertScreen.h"
 
 namespace qf {
 
-void MopubHelper::Start() {
+void MopubHelper::Awake() {
   InitAdUnitForPlatform();
   LoadAdUnits();
   AddCallbacks();
@@ -80,6 +82,23 @@ void MopubHelper::ShowInterstitial() {
   if (network) network->ShowInterstitial(_interstitialAdUnit);
 }
 
+void MopubHelper::ShowInterstitialThen(std::function<void()> then) {
+  ShowInterstitial();
+  if (!interstitialShowing_) {
+    if (then) then();
+    return;
+  }
+  auto once = std::make_shared<std::function<void()>>(std::move(then));
+  auto run = [once] {
+    if (!*once) return;
+    auto f = std::move(*once);
+    *once = nullptr;
+    f();
+  };
+  afterInterstitial = run;
+  Invoke("InterstitialWait", run, interstitialWaitSeconds);
+}
+
 void MopubHelper::FetchRv() {
   if (network) network->RequestRewardedVideo(_rvAdUnit, "", "", kNoLocation, kNoLocation, "");
 }
@@ -121,11 +140,19 @@ void MopubHelper::OnRewardedVideoExpired(const std::string&) {}
 void MopubHelper::OnRewardedVideoShown(const std::string&) {
   Log("Ad_show_RV");
   _isRvComplete = false;
+  videoShowing_ = true;
   if (AdvertScreen* screen = engine().FindObjectOfType<AdvertScreen>()) screen->HideRvButton();
 }
 
 void MopubHelper::OnRewardedVideoClicked(const std::string&) {}
-void MopubHelper::OnRewardedVideoFailedToPlay(const std::string&, const std::string&) {}
+void MopubHelper::OnRewardedVideoFailedToPlay(const std::string&, const std::string& error) {
+  // The offer that asked for it has already gone, so the player is told and whatever waited on
+  // the video (a round's resurrection) goes on without it; the spent video is replaced.
+  engine().log().Info("Rewarded video failed to play: " + error);
+  videoShowing_ = false;
+  if (AdvertScreen* screen = engine().FindObjectOfType<AdvertScreen>()) screen->ShowRvNotFinish();
+  FetchRv();
+}
 
 void MopubHelper::OnRewardedVideoReceivedReward(const std::string&, const std::string&, float) {
   // The network's own label and amount are not ours to pay: the offer named the amount.
@@ -134,6 +161,7 @@ void MopubHelper::OnRewardedVideoReceivedReward(const std::string&, const std::s
 }
 
 void MopubHelper::OnRewardedVideoClosed(const std::string&) {
+  videoShowing_ = false;
   if (!_isRvComplete)
     if (AdvertScreen* screen = engine().FindObjectOfType<AdvertScreen>()) screen->ShowRvNotFinish();
   FetchRv();

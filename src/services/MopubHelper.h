@@ -34,7 +34,15 @@ class MopubHelper : public ComponentT<MopubHelper>, public AdvertEvents {
   AdvertNetwork* network = nullptr;
   // Runs once when the interstitial now showing is dismissed.
   std::function<void()> afterInterstitial;
+  // How long a screen that leaves after an interstitial waits for its dismissal at most: a
+  // network that never reports it must not keep the player on a finished screen.
+  double interstitialWaitSeconds = 8;
+  // Shows an interstitial and runs `then` once: when it is dismissed, after
+  // `interstitialWaitSeconds` if that never comes, or at once when none shows.
+  void ShowInterstitialThen(std::function<void()> then);
   bool IsInterstitialShowing() const { return interstitialShowing_; }
+  // A video page is up, from its shown event to its closing.
+  bool IsVideoShowing() const { return videoShowing_; }
 
   void InitAdUnitForPlatform();
   void LoadAdUnits();
@@ -72,7 +80,9 @@ class MopubHelper : public ComponentT<MopubHelper>, public AdvertEvents {
   void OnRewardedVideoLeavingApplication(const std::string& unit) override;
 
  protected:
-  void Start() override;
+  // Everything is set up as the component comes into being, so a screen that shows the banner
+  // as it starts finds its units chosen, whichever starts first.
+  void Awake() override;
   void OnDestroy() override;
 
  private:
@@ -80,6 +90,7 @@ class MopubHelper : public ComponentT<MopubHelper>, public AdvertEvents {
   int randomCounter_ = 0;
   bool subscribed_ = false;
   bool interstitialShowing_ = false;
+  bool videoShowing_ = false;
 };
 
 // How far ahead of need the first interstitial and video are asked for, after start-up.

@@ -175,6 +175,10 @@ void OfflineAdvertNetwork::ShowRewardedVideo(const std::string& unit, const std:
     return;
   }
   rvReady_.clear();
+  if (videosFail) {
+    Tell([&](AdvertEvents& l) { l.OnRewardedVideoFailedToPlay(unit, "the video could not be played"); });
+    return;
+  }
   OpenPage(Page::Video, unit);
   Tell([&](AdvertEvents& l) { l.OnRewardedVideoShown(unit); });
 }
@@ -212,7 +216,7 @@ void OfflineAdvertNetwork::CloseAdvert() {
   page_ = Page::None;
   if (Popup* p = page == Page::Video ? videoPage_ : interstitialPage_) p->Hide();
   if (page == Page::Interstitial) {
-    Tell([&](AdvertEvents& l) { l.OnInterstitialDismissed(unit); });
+    if (reportDismissal) Tell([&](AdvertEvents& l) { l.OnInterstitialDismissed(unit); });
     return;
   }
   if (ended) Tell([&](AdvertEvents& l) { l.OnRewardedVideoReceivedReward(unit, "house", 1); });
@@ -251,6 +255,7 @@ Popup* OfflineAdvertNetwork::BuildPage(const char* name, const std::string& titl
   lrt.sizeDelta = {0, 0};
   auto& popup = layer->AddComponent<Popup>();
   popup.queue = false;
+  popup.cover = true;  // over every card and notice of the game, and taking every press
   GameObject* card = Rect(*layer, "Card", {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto& face = card->AddComponent<UiImage>();
   face.gradient = true;

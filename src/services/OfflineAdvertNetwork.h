@@ -28,6 +28,11 @@ class OfflineAdvertNetwork : public ComponentT<OfflineAdvertNetwork>, public Adv
   double loadDelaySeconds = 1;
   double videoSeconds = 15;
   double interstitialCloseSeconds = 2;
+  // Test seams for the paths a real network takes now and then: a loaded video that fails to
+  // play when shown, and an interstitial whose dismissal is never reported (its page still
+  // closes).
+  bool videosFail = false;
+  bool reportDismissal = true;
   // Where the pages are built; without one they get a canvas of their own.
   GameObject* pageParent = nullptr;
 

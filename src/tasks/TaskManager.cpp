@@ -13,7 +13,18 @@
 
 namespace qf {
 
-void TaskManager::Awake() { StartUp(); }
+void TaskManager::Awake() {
+  if (!carried) {
+    StartUp();
+    return;
+  }
+  taskRepo = std::move(carried->taskRepo);
+  currentTasks = std::move(carried->currentTasks);
+  records = std::move(carried->records);
+  randomintspeed_ = carried->randomCounter;
+  carried.reset();
+  if (Inventory* inv = MasterManager::Inventory()) inv->SetTaskManager(this);
+}
 
 void TaskManager::OnDestroy() {
   if (Inventory* inv = MasterManager::Inventory()) inv->SetTaskManager(nullptr);
@@ -38,7 +49,10 @@ void TaskManager::LoadRecords() {
   if (!prefs) return;
   const std::string text = prefs->GetString(kTaskRecordsKey, "");
   if (text.empty()) return;
-  auto parsed = RecordsFromJson(text);
+  // A damaged record is dropped on its own: the rest of the log still counts.
+  std::vector<std::string> skipped;
+  auto parsed = RecordsFromJson(text, &skipped);
+  for (const std::string& line : skipped) engine().log().Error(std::string("task log: ") + line);
   if (!parsed.ok()) {
     engine().log().Error("task log is damaged, starting an empty one: " + parsed.error());
     return;
@@ -73,7 +87,11 @@ void TaskManager::LoadTasks() {
   if (prefs) {
     const std::string text = prefs->GetString(kCurrentTasksKey, "");
     if (!text.empty()) {
-      auto parsed = TasksFromJson(text);
+      // A damaged task is dropped on its own, and only its place is drawn again: the others,
+      // with a reward still to collect, stay as they were.
+      std::vector<std::string> skipped;
+      auto parsed = TasksFromJson(text, &skipped);
+      for (const std::string& line : skipped) engine().log().Error(std::string("current tasks: ") + line);
       if (parsed.ok())
         currentTasks = std::move(parsed.value());
       else

@@ -3,6 +3,7 @@
 // reports from which it decides when a task is done. It starts when its object comes into
 // being (log, table, current tasks, in that order), attaches itself to the inventory to
 // receive its reports, and stores the log and the current tasks after every change.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,24 @@ namespace qf {
 
 class PreferenceStore;
 
+// What the service holds, handed from one scene's service to the next: the app runs one task
+// service, which starts once per run of the app and lives on across its scenes.
+struct TaskBook {
+  std::vector<Task> taskRepo;
+  std::vector<Task> currentTasks;
+  std::vector<Record> records;
+  int randomCounter = 0;
+};
+
 class TaskManager : public ComponentT<TaskManager>, public TaskReporter {
  public:
   // --- set in the scene ---
   int taskNum = 3;
   PreferenceStore* prefs = nullptr;  // the registry's store
   std::string tablePath;             // the "task-config" resource
+  // Set before it comes into being by a scene that follows another: the service goes on with
+  // this state instead of starting up again (no expiry, top-up or pruning until the next run).
+  std::optional<TaskBook> carried;
 
   // --- owned ---
   std::vector<Task> taskRepo;
@@ -45,6 +58,8 @@ class TaskManager : public ComponentT<TaskManager>, public TaskReporter {
   // The whole start-up, as when the object comes into being; tests and the driver call it
   // again to play a restart.
   void StartUp();
+  // The state to hand to the next scene's service.
+  TaskBook Book() const { return {taskRepo, currentTasks, records, randomintspeed_}; }
 
  protected:
   void Awake() override;

@@ -101,6 +101,17 @@ Json TaskToJson(const Task& t) {
   return j;
 }
 
+Result<Record> RecordFromJson(const Json& j) {
+  if (!j.is_object()) return Result<Record>::Fail("a record is not an object");
+  Reader r;
+  Record rec;
+  rec.Type = static_cast<TaskType>(r.Take(EnumValue(j, "Type", 0, 13)));
+  rec.Value = r.Take(ReadInt(j, "Value"));
+  rec.DateTime = r.Take(DateMember(j, "DateTime"));
+  if (!r.error.empty()) return Result<Record>::Fail(r.error);
+  return Result<Record>::Ok(rec);
+}
+
 Result<Task> TaskFromJson(const Json& j) {
   if (!j.is_object()) return Result<Task>::Fail("a task is not an object");
   Reader r;
@@ -208,35 +219,42 @@ std::string TasksToJson(const std::vector<Task>& tasks) {
   return DumpCompact(arr);
 }
 
-Result<std::vector<Record>> RecordsFromJson(std::string_view text) {
+Result<std::vector<Record>> RecordsFromJson(std::string_view text, std::vector<std::string>* skipped) {
   using R = Result<std::vector<Record>>;
   auto parsed = ParseJson(text);
   if (!parsed.ok()) return R::Fail(parsed.error());
   if (!parsed.value().is_array()) return R::Fail("the records are not an array");
   std::vector<Record> out;
+  std::size_t index = 0;
   for (const Json& j : parsed.value()) {
-    if (!j.is_object()) return R::Fail("a record is not an object");
-    Reader r;
-    Record rec;
-    rec.Type = static_cast<TaskType>(r.Take(EnumValue(j, "Type", 0, 13)));
-    rec.Value = r.Take(ReadInt(j, "Value"));
-    rec.DateTime = r.Take(DateMember(j, "DateTime"));
-    if (!r.error.empty()) return R::Fail(r.error);
-    out.push_back(rec);
+    auto rec = RecordFromJson(j);
+    if (!rec.ok()) {
+      if (!skipped) return R::Fail(rec.error());
+      skipped->push_back("record " + std::to_string(index) + " skipped: " + rec.error());
+    } else {
+      out.push_back(rec.value());
+    }
+    ++index;
   }
   return R::Ok(std::move(out));
 }
 
-Result<std::vector<Task>> TasksFromJson(std::string_view text) {
+Result<std::vector<Task>> TasksFromJson(std::string_view text, std::vector<std::string>* skipped) {
   using R = Result<std::vector<Task>>;
   auto parsed = ParseJson(text);
   if (!parsed.ok()) return R::Fail(parsed.error());
   if (!parsed.value().is_array()) return R::Fail("the tasks are not an array");
   std::vector<Task> out;
+  std::size_t index = 0;
   for (const Json& j : parsed.value()) {
     auto t = TaskFromJson(j);
-    if (!t.ok()) return R::Fail(t.error());
-    out.push_back(std::move(t.value()));
+    if (!t.ok()) {
+      if (!skipped) return R::Fail(t.error());
+      skipped->push_back("task " + std::to_string(index) + " skipped: " + t.error());
+    } else {
+      out.push_back(std::move(t.value()));
+    }
+    ++index;
   }
   return R::Ok(std::move(out));
 }

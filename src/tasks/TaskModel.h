@@ -73,9 +73,11 @@ struct Task {
 // integers, date-times as "MM/dd/yyyy HH:mm:ss".
 std::string RecordsToJson(const std::vector<Record>& records);
 std::string TasksToJson(const std::vector<Task>& tasks);
-// Strict: a member missing or of the wrong type, an unknown enumeration value or a malformed
-// date-time makes the whole text an error (both texts are written only by the task service).
-Result<std::vector<Record>> RecordsFromJson(std::string_view text);
-Result<std::vector<Task>> TasksFromJson(std::string_view text);
+// Without `skipped`, strict: a member missing or of the wrong type, an unknown enumeration value
+// or a malformed date-time makes the whole text an error. With it, such an element is left out
+// on its own and one line naming it (its place, from 0, and what is wrong) goes to `skipped`;
+// only a text that is not a JSON array is still an error.
+Result<std::vector<Record>> RecordsFromJson(std::string_view text, std::vector<std::string>* skipped = nullptr);
+Result<std::vector<Task>> TasksFromJson(std::string_view text, std::vector<std::string>* skipped = nullptr);
 
 }  // namespace qf

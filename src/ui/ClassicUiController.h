@@ -169,6 +169,9 @@ class ClassicUiController : public ComponentT<ClassicUiController>,
   Popup* FindScreenPopup(const std::string& name) const;
   void Queue(Popup& popup);
   void OfferDiamondResurrect(int price);
+  // Leaving the screen (results, quit, restart) asks for an interstitial first and goes to the
+  // node once it is dismissed, or after the advert component's longest wait.
+  void LeaveAfterInterstitial(const char* node);
   void ReportTask(TaskType taskType, int value);
   void LogAnalytics(const char* event);
 

@@ -36,9 +36,9 @@ void ClassicUiController::OnclickQuit() {
     case Mode::Rush: LogEvent("Quit_Rush"); break;
     case Mode::Move: LogEvent("Quit_Move"); break;
   }
-  // The interstitial advert is asked for here once the advert network is connected. Leaving
-  // for the menu finishes what is moving and stores the round (GameApp::Leave).
-  if (_graphController) _graphController->GoTo(node::kBack);
+  // Leaving for the menu finishes what is moving and stores the round (GameApp::Leave), once
+  // the interstitial has gone.
+  LeaveAfterInterstitial(node::kBack);
 }
 
 void ClassicUiController::OnclickRestart() {
@@ -49,7 +49,7 @@ void ClassicUiController::OnclickRestart() {
   }
   // In every mode, so that a restarted Classic round does not resume.
   if (Settings* s = MasterManager::Settings()) s->SaveProgress(SaveProcess{});
-  if (_graphController) _graphController->GoTo(node::kRestart);
+  LeaveAfterInterstitial(node::kRestart);
 }
 
 void ClassicUiController::OnBgmToggleChanged(bool on) { ApplyBgmToggle(on); }

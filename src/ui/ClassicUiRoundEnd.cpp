@@ -139,11 +139,25 @@ void ClassicUiController::LogAnalytics(const char* event) {
   if (AppsflyerManager* a = MasterManager::AppsflyerManager()) a->LogEvent(event);
 }
 
+void ClassicUiController::LeaveAfterInterstitial(const char* node) {
+  std::string to = node;
+  auto leave = [this, to] {
+    if (_graphController) _graphController->GoTo(to);
+  };
+  // Whatever the wall clock does while the advert is up, the round being left is over.
+  if (_player && _player->_timerManager) _player->_timerManager->Stop();
+  if (!_mopubHelper) return leave();
+  _mopubHelper->ShowInterstitialThen(std::move(leave));
+}
+
 void ClassicUiController::StartGameOverUi() { StartCoroutine(ShowGameOverUi()); }
 
 Routine ClassicUiController::ShowGameOverUi() {
   notices.push_back("GameOverUi");
   co_await Wait(kGameOverDelay);
+  // A video still playing (a gift accepted in a Rush round's last seconds) is the player's to
+  // finish: the round's end and its results come after it, and its reward is paid first.
+  while (_mopubHelper && _mopubHelper->IsVideoShowing()) co_await NextFrame();
   switch (CurrentMode()) {
     case Mode::Classic:
       ReportTask(TaskType::ClassicRound, 1);
@@ -198,18 +212,7 @@ void ClassicUiController::ShowGameOverPopup() {
                                 StartCoroutine(TextIncrease(coins, 0, score, kCoinCountSeconds,
                                                             Word("SettlementPage_Coins") + ": "));
                               }});
-  popup->hideFinished.Replace({[this] {
-    auto leave = [this] {
-      if (_graphController) _graphController->GoTo(node::kBack);
-    };
-    if (!_mopubHelper) return leave();
-    _mopubHelper->ShowInterstitial();
-    // The house advert is drawn on this screen, so the screen stays until it is dismissed.
-    if (_mopubHelper->IsInterstitialShowing())
-      _mopubHelper->afterInterstitial = leave;
-    else
-      leave();
-  }});
+  popup->hideFinished.Replace({[this] { LeaveAfterInterstitial(node::kBack); }});
   Queue(*popup);
 }
 

@@ -26,9 +26,13 @@ std::string MailtoUrl(const std::string& address, const std::string& subject) {
   return "mailto:" + address + "?subject=" + PercentEncode(subject);
 }
 
-void CommonUtils::Email() { OpenUrl(MailtoUrl(supportEmail, kContactSubject)); }
+void CommonUtils::Email() {
+  // A support address dropped at load leaves the contact control doing nothing.
+  if (!supportEmail.empty()) OpenUrl(MailtoUrl(supportEmail, kContactSubject));
+}
 
 void CommonUtils::OpenUrl(const std::string& url) {
+  if (url.empty()) return;  // a link dropped at load, already reported there
   // The device opens a link in whatever program it picks for it, so nothing but the game's
   // configured addresses may go out, whatever built the text.
   const bool ours = !url.empty() && (url == MailtoUrl(supportEmail, kContactSubject) || url == marketUrl || url == privacyUrl);

@@ -13,6 +13,7 @@
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
 #include "services/AuthManager.h"
+#include "services/MopubHelper.h"
 #include "tasks/TaskButton.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskPopup.h"
@@ -110,7 +111,7 @@ void MainMenuManager::UpdateLockAnim() {
 }
 
 void MainMenuManager::ShowBanner() {
-  // The advert component asks for its banner itself once the advert network is connected.
+  if (MopubHelper* ads = engine().FindObjectOfType<MopubHelper>(true)) ads->ShowBanner();
 }
 
 void MainMenuManager::SetDefaultMode() {

@@ -150,8 +150,7 @@ TEST(PauseMenu, MidTurnStoresTheBoardTheTurnComesToRestIn) {
     r.Advance(after);
     r.Tap("Pause");
     r.Advance(0.3);
-    r.Tap("OnclickQuit");
-    r.Advance(0.5);
+    r.LeaveBy("OnclickQuit", 0.5);
     ASSERT_EQ(r.State()["scene"], "menu") << after;
     EXPECT_EQ(r.Prefs()["classicProgress"], reference) << after << " s after the drop";
   }
@@ -168,7 +167,7 @@ TEST(PauseRestart, MidTurnKeepsNoRound) {
   r.Tap("Pause");
   r.Advance(0.3);
   ASSERT_TRUE(r.State()["isGameOver"] == false && r.player().IsBusy()) << "still in the turn";
-  r.Tap("OnclickRestart");
+  r.LeaveBy("OnclickRestart", 0);
   EXPECT_EQ(r.Prefs()["classicProgress"], kEmptyRecord);
   EXPECT_EQ(r.State()["gameOverCount"], 0);
   EXPECT_EQ(r.State()["totalscore"], 0) << "a fresh round";

@@ -45,8 +45,7 @@ TEST(DriverRoundChange, EachNewRoundsNoticesAreReportedFromItsFirst) {
     // Out to the menu and into a new round, whose screen the menu's rating card covers at first.
     s.Send(R"({"cmd":"tap","target":"Pause"})");
     s.Send(R"({"cmd":"advance","seconds":0.5})");
-    s.Send(R"({"cmd":"tap","target":"OnclickQuit"})");
-    s.Send(R"({"cmd":"advance","seconds":1})");
+    s.LeaveBy("OnclickQuit", 1);
     s.Send(R"({"cmd":"tap","target":"Play"})");
     s.Send(R"({"cmd":"advance","seconds":1.5})");
     if (!s.State()["popups"].empty()) s.Send(R"({"cmd":"tap","target":"Close Feedback"})");

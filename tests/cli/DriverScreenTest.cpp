@@ -142,7 +142,7 @@ TEST_F(DriverScreen, ATapOnTheDeclineButtonByIndexLeadsToTheResultsWhoseButtonLe
   EXPECT_EQ(st["popups"], Json::array());
   EXPECT_EQ(st["node"], "Classic UI") << "the new round's screen opens on its own page";
   EXPECT_FALSE(st["isGameOver"].get<bool>());
-  EXPECT_EQ(Analytics(), (Json{"Play_Classic"}));
+  EXPECT_EQ(Analytics(), (Json{"Ad_show_Banner", "Play_Classic"})) << "the menu between asked for its banner";
 }
 
 TEST_F(DriverScreen, RushResultsLeadToTheMenuWhosePlayShowsTheRuleCard) {

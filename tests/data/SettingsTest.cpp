@@ -54,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsLanguage,
                                            LanguageCase{41, 10, 10},
                                            LanguageCase{10, 42, 10},   // 42 stored means none stored
                                            LanguageCase{41, 42, 41},
-                                           // a code the game never writes: detected again
-                                           LanguageCase{41, 23, 41}, LanguageCase{15, -1, 10},
-                                           LanguageCase{6, 7, 6}));
+                                           // a code the game never writes is the stored choice
+                                           // all the same (its texts are English)
+                                           LanguageCase{41, 23, 23}, LanguageCase{15, -1, -1},
+                                           LanguageCase{6, 7, 7}));
 
 TEST_F(SettingsTest, DetectedLanguageIsKeptWhenTheDeviceLanguageChangesLater) {
   device.SetSystemLanguage(15);

@@ -39,6 +39,33 @@ TEST(LeaderboardStore, KeepsScoresAndTheSignInAcrossAReopenBestFirst) {
   EXPECT_EQ(memory.Best("A", 10), store->Best("A", 10)) << "both stores rank alike";
 }
 
+TEST(LeaderboardStore, HeldScoresReplaceTheirBoardsOwnAndOutliveAReopenUntilCleared) {
+  using Held = std::vector<std::pair<std::string, LeaderboardEntry>>;
+  test::ScratchFolder dir;
+  const std::string path = dir.File("prefs.sqlite");
+  MemoryLeaderboardStore memory;
+  {
+    SqliteStatus status;
+    auto store = SqliteLeaderboardStore::Open(path, status);
+    ASSERT_TRUE(store) << status.message;
+    for (LeaderboardStore* s : {static_cast<LeaderboardStore*>(store.get()), static_cast<LeaderboardStore*>(&memory)}) {
+      EXPECT_TRUE(s->Held().empty());
+      EXPECT_TRUE(s->Hold("B", 50, 3));
+      EXPECT_TRUE(s->Hold("A", 100, 5));
+      EXPECT_TRUE(s->Hold("A", 300, 7));
+    }
+    EXPECT_EQ(memory.Held(), (Held{{"A", {300, 7}}, {"B", {50, 3}}}));
+  }
+  SqliteStatus status;
+  auto store = SqliteLeaderboardStore::Open(path, status);
+  ASSERT_TRUE(store) << status.message;
+  EXPECT_EQ(store->Held(), (Held{{"A", {300, 7}}, {"B", {50, 3}}})) << "by board";
+  EXPECT_TRUE(store->Best("A", 10).empty()) << "held, not on the board";
+  store->ClearHeld();
+  EXPECT_TRUE(store->Held().empty());
+  EXPECT_TRUE(SqliteLeaderboardStore::Open(path, status)->Held().empty());
+}
+
 TEST(LeaderboardStore, ItsTablesDoNotMakeThePreferenceFileLookDamaged) {
   for (bool boardsFirst : {true, false}) {
     SCOPED_TRACE(boardsFirst);
@@ -55,6 +82,7 @@ TEST(LeaderboardStore, ItsTablesDoNotMakeThePreferenceFileLookDamaged) {
     if (!boardsFirst) boards = SqliteLeaderboardStore::Open(path, status);
     ASSERT_TRUE(boards) << status.message;
     boards->Add("A", 1, 1);
+    boards->Hold("A", 2, 2);
     auto prefs = SqlitePreferenceStore::Open(path, log, 0);
     EXPECT_EQ(prefs->GetInt("bestScore", 0), 42);
     for (const LogLine& l : log.Lines()) EXPECT_FALSE(l.error) << l.text;

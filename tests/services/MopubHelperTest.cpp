@@ -38,6 +38,20 @@ TEST_F(MopubOnRecordingNetwork, StartUpPicksTheAndroidUnitsLoadsSubscribesAndFet
                              "RequestInterstitial house-interstitial-android kw='' ud=''"}));
 }
 
+TEST_F(MopubOnRecordingNetwork, OnlyTheAdvertComponentOfTheSceneUpListensToTheNetwork) {
+  ASSERT_EQ(net.listeners().size(), 1u);
+  for (int trip = 0; trip < 2; ++trip) {
+    app->EnterMenu();
+    Frames(1);
+    ASSERT_EQ(net.listeners().size(), 1u) << "the menu's, for its banner";
+    EXPECT_EQ(net.listeners()[0], app->adverts().mopub);
+    app->EnterGame(Mode::Classic);
+    Frames(1);
+    ASSERT_EQ(net.listeners().size(), 1u);
+    EXPECT_EQ(net.listeners()[0], app->adverts().mopub);
+  }
+}
+
 TEST_F(MopubOnRecordingNetwork, ShowingTheBannerBeforeItLoadsRequestsItEachTime) {
   net.ClearCalls();
   ads().ShowBanner();

@@ -125,16 +125,30 @@ TEST_F(SignInTest, ASecondPressWhileTheQuestionIsComingAsksOnce) {
   EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"].size(), 1u);
 }
 
-TEST_F(SignInTest, AnEmptyBoardSaysSoAndABestThatNeverReachedItIsStillShown) {
-  StartMenu(Json{{"bestScore", 3200}}, Json{{"signedIn", true}});
+TEST_F(SignInTest, AnEmptyBoardSaysSoAndABestFromBeforeTheSignInGoesUpWhenItOpens) {
+  StartMenu(Json{{"bestScore", 0}}, Json{{"signedIn", true}});
   s.Tap("ShowLeaderBoard");
   s.Advance(0.3);
-  EXPECT_EQ(Reported(), 0) << "signed in: the scores are not submitted again";
-  const Json labels = BoardLabels();
+  EXPECT_EQ(Reported(), 3) << "signed in, the three bests go up before the board opens";
+  Json labels = BoardLabels();
   EXPECT_EQ(labels[0], "Classic");
   EXPECT_EQ(labels[1], "");
   EXPECT_EQ(labels[31], "No scores yet. Finish a round to set the first one.");
-  EXPECT_EQ(labels[32], "Your best: 3200");
+
+  StartMenu(Json{{"bestScore", 3200}}, Json{{"signedIn", true}});
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  labels = BoardLabels();
+  EXPECT_EQ(labels[2], "3200") << "a best made before this run reaches the board";
+  EXPECT_EQ(labels[31], "");
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"],
+            Json::array({Json{{"score", 3200}, {"date", "12/23/2026 10:00:01"}}}));
+  s.PressButton("Leaderboard", 1);
+  s.Advance(0.3);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"].size(), 1u)
+      << "sent again, the same best is not a second entry";
 }
 
 TEST_F(SignInTest, AQuestionOpenWhenTheMenuGoesIsANotNowAndTheNextMenuAsksAgain) {
@@ -149,7 +163,7 @@ TEST_F(SignInTest, AQuestionOpenWhenTheMenuGoesIsANotNowAndTheNextMenuAsksAgain)
   s.Advance(0.2);
   EXPECT_EQ(Popups(), Json::array({"Sign In"})) << "the new menu holds the service's hooks";
   s.PressButton("Sign In", 1);
-  EXPECT_EQ(Analytics(), std::vector<std::string>{"Login_Suc"});
+  EXPECT_EQ(Analytics(), (std::vector<std::string>{"Ad_show_Banner", "Login_Suc"})) << "the new menu's banner first";
 }
 
 TEST_F(SignInTest, TheDriverRefusesABadBoardsMemberAndKeepsTheRunningApp) {
@@ -160,6 +174,65 @@ TEST_F(SignInTest, TheDriverRefusesABadBoardsMemberAndKeepsTheRunningApp) {
                           R"({"cmd":"start","boards":{"Rush":[{"score":5,"date":"yesterday"}]}})"})
     EXPECT_FALSE(s.Reply(std::string(bad))["ok"].get<bool>()) << bad;
   EXPECT_EQ(s.State()["scene"], "menu");
+}
+
+TEST_F(SignInTest, ASignedInPlayersNewBestReachesTheBoardDatedWhenItWasMade) {
+  StartMenu(Json{{"bestScoreR", 100}, {"classicProgress", SavedRound(OneRowBoard(), 500, 1)}},
+            Json{{"signedIn", true}, {"Rush", Json::array({Json{{"score", 100}, {"date", "12/20/2026 09:00:00"}}})}});
+  s.Tap("SetRushMode");
+  s.Tap("Play");
+  s.Advance(0.5);
+  s.PressButton("Rush Rule", 1);
+  s.Advance(0.5);
+  ASSERT_EQ(s.State()["totalscore"], 500);
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 10:03:05"})");  // the countdown has run out
+  s.Advance(1);
+  ASSERT_TRUE(s.State()["isGameOver"].get<bool>());
+  const Json board = Json::array({Json{{"score", 500}, {"date", "12/23/2026 10:03:05"}},
+                                  Json{{"score", 100}, {"date", "12/20/2026 09:00:00"}}});
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"], board);
+  for (int i = 0; i < 100 && s.State()["popups"] != Json::array({"New Settlement"}); ++i) s.Advance(0.1);
+  s.PressButton("New Settlement", 1);
+  s.Advance(2.5);
+  s.Tap("CloseAdvert");
+  s.Advance(1.5);
+  ASSERT_EQ(s.State()["scene"], "menu");
+  Reported();
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 11:00:00"})");
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.3);
+  EXPECT_EQ(Reported(), 3) << "the bests went up again as the board opened";
+  EXPECT_EQ(BoardLabels()[0], "Rush");
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"], board)
+      << "the same best is not kept twice, and keeps the date of its round";
+}
+
+TEST_F(SignInTest, ABestMadeSignedOutInAnEarlierRunReachesTheBoardDatedByItsRound) {
+  StartMenu(Json{{"bestScoreR", 100}, {"classicProgress", SavedRound(OneRowBoard(), 500, 1)}});
+  s.Tap("SetRushMode");
+  s.Tap("Play");
+  s.Advance(0.5);
+  s.PressButton("Rush Rule", 1);
+  s.Advance(0.5);
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 10:03:05"})");
+  s.Advance(1);
+  ASSERT_TRUE(s.State()["isGameOver"].get<bool>());
+  s.Send(R"({"cmd":"set_clock","now":"12/24/2026 18:00:00"})");
+  s.Send(R"({"cmd":"restart_app"})");
+  s.Advance(1.5);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.2);
+  s.PressButton("Sign In", 2);  // not now
+  s.Advance(0.5);
+  s.Tap("ShowLeaderBoard");
+  s.Advance(0.2);
+  s.PressButton("Sign In", 1);
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Rush"}})["entries"],
+            Json::array({Json{{"score", 500}, {"date", "12/23/2026 10:03:05"}}}))
+      << "held through the restart and the not-now, dated by the round that made it";
+  EXPECT_EQ(s.Send(Json{{"cmd", "leaderboard"}, {"mode", "Classic"}})["entries"],
+            Json::array({Json{{"score", 100}, {"date", "12/24/2026 18:00:01"}}}))
+      << "a best whose round is not known goes up dated by the press";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/ui/Popup.h"
 #include "input/DragAndDrop.h"
 #include "scenes/GameApp.h"
+#include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
 
 namespace qf::test {
@@ -191,6 +192,17 @@ class DriverSession {
   }
   void Tap(const std::string& target) { Send(Json{{"cmd", "tap"}, {"target", target}}); }
   void TapGauge() { Tap("ClickDetector"); }
+  // Quit or restart from the pause panel (or any control that leaves the game screen): the
+  // interstitial that comes first is closed as soon as its close control is there, then the
+  // next scene is given `after` seconds to come up.
+  void LeaveBy(const std::string& control, double after = 0.7) {
+    Tap(control);
+    if (OfflineAdvertNetwork* net = app().adverts().offline; net && net->showing() == AdvertShowing::Interstitial) {
+      Advance(net->interstitialCloseSeconds + 0.1);
+      Tap(kCloseAdvert);
+    }
+    Advance(after);
+  }
   void PressButton(const std::string& popup, int slot) {
     Send(Json{{"cmd", "button"}, {"popup", popup}, {"slot", slot}});
   }

@@ -246,5 +246,57 @@ TEST_F(TaskMenuTest, ReportsOlderThanTwoDaysNoLongerCountAfterARestart) {
   EXPECT_EQ(Rows().at(0).first, "0/5");
 }
 
+TEST_F(TaskMenuTest, OneServiceRunsAcrossTheScenesExpiryAndPruningWaitForTheNextStart) {
+  const Json tasks = Json::array({StoredTask(3, 1, "TaskTitle_EveryMove", {{2, 1, "d"}}, 9, 12, "12/23/2026 08:00:00")});
+  const Json log = Json::array({Report(kClassicRound, 1, "12/21/2026 10:00:00")});
+  StartMenu(Json{{"CurrentTasks", DumpCompact(tasks)}, {"TaskRecords", DumpCompact(log)}});
+  const Json drawn = s.State()["tasks"];
+  ASSERT_EQ(drawn.size(), 3u);
+  // The first task's limit passes, and the log's report grows older than two days.
+  s.Send(R"({"cmd":"set_clock","now":"12/23/2026 21:00:00"})");
+  for (int trip = 0; trip < 2; ++trip) {
+    s.Tap("Play");
+    s.Advance(0.5);
+    ASSERT_EQ(s.State()["scene"], "game");
+    Json listed = s.State()["tasks"];
+    ASSERT_EQ(listed.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(listed[i]["Id"], drawn[i]["Id"]) << "trip " << trip << ": the same tasks";
+    EXPECT_EQ(listed[0]["Status"], 1) << "the Done task past its limit stays to be collected";
+    s.Tap("Pause");
+    s.Advance(0.3);
+    s.LeaveBy("OnclickQuit", 1.5);
+    ASSERT_EQ(s.State()["scene"], "menu");
+    EXPECT_EQ(s.State()["tasks"][0]["Id"], 3);
+  }
+  s.Send(R"({"cmd":"restart_app"})");
+  ToMenu();
+  const Json after = s.State();  // held: ranging over a member of a temporary dangles
+  for (const Json& t : after["tasks"]) EXPECT_FALSE(t["Id"] == 3 && t["Status"] == 1) << "dropped at the next start";
+}
+
+TEST_F(TaskMenuTest, ADamagedStoredRecordOrTaskIsSkippedAloneWithOneLineNamingIt) {
+  Json log = Json::array({Report(kClassicRound, 1, "12/23/2026 09:00:00"), Report(99, 1, "12/23/2026 09:10:00"),
+                          Report(kClassicRound, 1, "12/23/2026 09:20:00")});
+  log.push_back(Json{{"Type", kClassicRound}, {"Value", 5000000000LL}, {"DateTime", "12/23/2026 09:30:00"}});
+  log.push_back(Report(kClassicRound, 1, "12/23/2026 09:40:00"));
+  Json tasks = Json::array(
+      {StoredTask(13, 0, "TaskTitle_Marathon", {{kClassicRound, 5, "TaskDesc_Classic5"}}, 30, 72, "12/23/2026 08:00:00"),
+       StoredTask(7, 0, "TaskTitle_RecordBreaker", {{kCNewRecord, 1, "d"}}, 20, 72, "not a date"),
+       StoredTask(3, 1, "TaskTitle_EveryMove", {{2, 1, "d"}}, 9, 12, "12/23/2026 08:00:00")});
+  StartMenu(Json{{"CurrentTasks", DumpCompact(tasks)}, {"TaskRecords", DumpCompact(log)}});
+  const std::vector<std::string> errors = s.ErrorLines();
+  ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+  EXPECT_EQ(errors[0].rfind("task log: record 1 skipped: ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1].rfind("task log: record 3 skipped: ", 0), 0u) << errors[1];
+  EXPECT_EQ(errors[2].rfind("current tasks: task 1 skipped: ", 0), 0u) << errors[2];
+  const Json listed = s.State()["tasks"];
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0]["Id"], 13);
+  EXPECT_EQ(listed[1]["Id"], 3);
+  EXPECT_EQ(listed[1]["Status"], 1) << "the Done reward not yet collected is still there";
+  OpenTask(0);
+  EXPECT_EQ(Rows().at(0).first, "3/5") << "the three sound reports still count";
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -34,11 +34,20 @@ TEST_F(CommonUtilsTest, TheThreeOwnAddressesOpen) {
 }
 
 TEST_F(CommonUtilsTest, AnyOtherAddressIsRefusedWithAnErrorLine) {
-  for (const char* other : {"", "https://elsewhere.example/", "file:///etc/passwd", "https://game.example/privacy2",
+  for (const char* other : {"https://elsewhere.example/", "file:///etc/passwd", "https://game.example/privacy2",
                             "mailto:help@game.example"})
     utils.OpenUrl(other);
   EXPECT_TRUE(opened.opened().empty());
-  EXPECT_EQ(Errors(), 5);
+  EXPECT_EQ(Errors(), 4);
+}
+
+TEST_F(CommonUtilsTest, ALinkDroppedAtLoadLeavesItsControlDoingNothing) {
+  utils.supportEmail.clear();
+  utils.privacyUrl.clear();
+  utils.Email();
+  utils.OpenUrl(utils.privacyUrl);
+  EXPECT_TRUE(opened.opened().empty());
+  EXPECT_EQ(Errors(), 0) << "the load said it once";
 }
 
 }  // namespace

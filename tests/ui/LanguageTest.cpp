@@ -94,16 +94,23 @@ struct StoredCase {
 
 class StoredLanguage : public LanguageTest, public ::testing::WithParamInterface<StoredCase> {};
 
-TEST_P(StoredLanguage, CodesTheGameNeverWritesAreDetectedAgain) {
+TEST_P(StoredLanguage, AStoredCodeIsKeptAndOnlyNoneStoredIsDetected) {
   const StoredCase& c = GetParam();
   StartMenu(Json{{"language", c.stored}}, Json{{"language", c.device}});
   EXPECT_EQ(Prefs()["language"], c.shown);
+  const bool chinese = c.shown == 6 || c.shown == 40 || c.shown == 41;
+  const TextRepo& repo = *MasterManager::TextRepo();
+  for (const TextConfig& row : repo.configs())
+    if (row.Label == "Play") {
+      const std::string& expected = !chinese ? row.English : c.shown == 41 ? row.TraditionalChinese : row.Chinese;
+      EXPECT_EQ(repo.GetTextByLabel("Play"), expected) << "a code with no texts of its own shows English";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, StoredLanguage,
                          ::testing::Values(StoredCase{6, 10, 6}, StoredCase{10, 41, 10}, StoredCase{40, 10, 40},
-                                           StoredCase{41, 10, 41}, StoredCase{42, 41, 41}, StoredCase{7, 40, 40},
-                                           StoredCase{-3, 15, 10}, StoredCase{99999, 6, 6}));
+                                           StoredCase{41, 10, 41}, StoredCase{42, 41, 41}, StoredCase{7, 40, 7},
+                                           StoredCase{-3, 15, -3}, StoredCase{99999, 6, 99999}));
 
 }  // namespace
 }  // namespace qf::test

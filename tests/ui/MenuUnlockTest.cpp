@@ -149,8 +149,7 @@ TEST_F(MenuTest, MenuReopensOnTheModeLastPlayed) {
   Advance(0.5);
   Tap("Pause");
   Advance(0.3);
-  Tap("OnclickQuit");
-  Advance(0.45);
+  LeaveBy("OnclickQuit", 0.45);
   Json s = State();
   EXPECT_EQ(s["scene"], "menu");
   EXPECT_EQ(s["node"], "") << "the page is chosen 0.5 s after the menu starts";

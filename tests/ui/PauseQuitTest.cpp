@@ -56,8 +56,7 @@ TEST_F(PauseTest, QuitFromThePausePanelStoresTheRoundAndPlayResumesIt) {
   const Json before = Round(State());
   const std::string expected = ExpectedSave();
   OpenPause();
-  Tap("OnclickQuit");
-  Advance(0.7);
+  LeaveBy("OnclickQuit");
   EXPECT_EQ(State()["scene"], "menu");
   EXPECT_EQ(Prefs()["classicProgress"], expected);
   Play();
@@ -78,8 +77,7 @@ TEST_F(PauseTest, ClosingTheWindowStoresTheRoundAndTheNextStartResumesIt) {
 TEST_F(PauseTest, AKilledProcessResumesFromTheLastEndOfTurn) {
   PlayOneMove();
   OpenPause();
-  Tap("OnclickQuit");
-  Advance(0.7);
+  LeaveBy("OnclickQuit");
   Play();
   const Json quit = Round(State());
   MoveAnyBlock();
@@ -107,15 +105,13 @@ TEST_F(PauseTest, ClosingTheWindowOutsideAClassicRoundStoresNothing) {
 TEST_F(PauseTest, RestartStoresTheEmptyRoundInEveryMode) {
   PlayOneMove();
   OpenPause();
-  Tap("OnclickQuit");
-  Advance(0.7);
+  LeaveBy("OnclickQuit");
   ASSERT_NE(Prefs()["classicProgress"], "");
   Tap("SetMoveMode");
   Play();
   Press("Move Rule", 0);
   OpenPause();
-  Tap("OnclickRestart");
-  Advance(0.7);
+  LeaveBy("OnclickRestart");
   const Json s = State();
   EXPECT_EQ(s["scene"], "game");
   EXPECT_EQ(s["mode"], "Move");
@@ -127,8 +123,7 @@ TEST_F(PauseTest, QuitAfterTheRoundHasEndedLeavesNothingToResume) {
   PlayOneMove();
   player().isGameOver = true;  // the board is flying away
   OpenPause();
-  Tap("OnclickQuit");
-  Advance(0.7);
+  LeaveBy("OnclickQuit");
   EXPECT_EQ(Prefs()["classicProgress"],
             R"({"totalscore":0,"baselevelscore":0,"comboCount":0,"level":0,"mapdict":null})");
 }
@@ -162,8 +157,7 @@ TEST_F(PauseTest, EscapeWorksThePausePanelInARoundAndClosesPopupsElsewhere) {
   EXPECT_FALSE(Shown("Pause Panel"));
   Tap("Pause");
   Advance(0.3);
-  Tap("OnclickQuit");
-  Advance(1.0);
+  LeaveBy("OnclickQuit");
   Tap("OpenSettings");
   Advance(0.3);
   ASSERT_TRUE(Shown("Settings"));

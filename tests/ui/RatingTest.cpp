@@ -157,5 +157,32 @@ TEST_F(FeedbackTest, ContactAndPrivacyOpenTheirAddresses) {
                                            "https://quillfall.example/privacy"}));
 }
 
+TEST_F(FeedbackTest, ABadLinkIsDroppedOnceAtLoadAndItsControlDoesNothing) {
+  for (const char* privacy : {"javascript:alert(1)", "file:///etc/passwd", "https://quillfall.example/\nSet-Cookie: x",
+                              "data:text/html,hi", "quillfall.example/privacy"}) {
+    SCOPED_TRACE(privacy);
+    StartMenu(Json{{"bestScore", 100}},
+              Json{{"shell", Json{{"privacyUrl", privacy},
+                                  {"supportEmail", "help@quillfall.example\r\nBcc: all@elsewhere.example"},
+                                  {"marketUrl", "market://details?id=quillfall"}}}});
+    const std::vector<std::string> errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("shell.json: supportEmail dropped", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("shell.json: privacyUrl dropped", 0), 0u) << errors[1];
+    Tap("OpenSettings");
+    Advance(0.3);
+    Events();
+    Tap("ContactUs");
+    Tap("OpenPrivacy");
+    Tap("RateUs");
+    Advance(0.3);
+    Tap("SetStar 5");
+    Tap("FeedBack");
+    Advance(0.3);
+    EXPECT_EQ(Events()["urls"], Json::array({"market://details?id=quillfall"})) << "only the sound link goes out";
+    EXPECT_TRUE(ErrorLines().empty()) << "said once, at load";
+  }
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -153,8 +153,7 @@ TEST_F(TutorialTest, QuittingDuringTheTutorialShowsItAgainNextRound) {
   Settle();
   Tap("Pause");
   Advance(0.3);
-  Tap("OnclickQuit");
-  Advance(1.0);
+  LeaveBy("OnclickQuit", 1.0);
   Play();
   Settle();
   EXPECT_TRUE(State()["isNeedtutorial"].get<bool>());

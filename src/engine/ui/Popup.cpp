@@ -60,7 +60,8 @@ void Popup::Animate(float to, std::function<void()> done) {
 void Popup::RaiseToPopupLayer() {
   std::vector<Renderer*> renderers;
   gameObject().GetComponentsInChildren<Renderer>(renderers, true);
-  for (Renderer* r : renderers) r->layer = RenderLayer::Popup;
+  const RenderLayer to = cover ? RenderLayer::Cover : RenderLayer::Popup;
+  for (Renderer* r : renderers) r->layer = to;
 }
 
 void Popup::ScheduleAutoHide() {

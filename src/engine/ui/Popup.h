@@ -39,6 +39,10 @@ class Popup : public UiRendererT<Popup> {
   bool modal = true;
   double autoHideSeconds = 0;  // 0: stays until hidden
   GameObject* card = nullptr;  // what grows and fades; null means the popup's own object
+  // A cover is a full-screen page from outside the game (an advert): it is drawn over every
+  // layer and, while it is up, the popup queue waits behind it, so nothing the game queues
+  // meanwhile comes up beneath it unseen.
+  bool cover = false;
   PopupEvent showStarted;
   PopupEvent hideStarted;
   PopupEvent hideFinished;

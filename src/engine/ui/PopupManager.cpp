@@ -28,7 +28,7 @@ void PopupManager::Enqueue(Popup& popup) {
   }
   const std::uint64_t id = popup.gameObject().id();
   if (id == current_ || std::find(waiting_.begin(), waiting_.end(), id) != waiting_.end()) return;
-  if (!current()) {
+  if (!current() && !covered()) {
     current_ = id;
     popup.Show();
     return;
@@ -43,6 +43,12 @@ std::vector<std::string> PopupManager::waitingNames() const {
   for (std::uint64_t id : waiting_)
     if (const Popup* p = PopupOf(engine(), id)) names.push_back(p->name());
   return names;
+}
+
+bool PopupManager::covered() const {
+  for (const Popup* p : shownPopups())
+    if (p->cover) return true;
+  return false;
 }
 
 std::vector<Popup*> PopupManager::shownPopups() const {
@@ -81,12 +87,17 @@ void PopupManager::OnPopupShown(Popup& popup) {
 
 void PopupManager::OnPopupHidden(Popup& popup) {
   shown_.erase(std::remove(shown_.begin(), shown_.end(), popup.gameObject().id()), shown_.end());
+  if (popup.cover) {
+    if (!current()) ShowNext();
+    return;
+  }
   if (popup.gameObject().id() != current_) return;
   current_ = 0;
   ShowNext();
 }
 
 void PopupManager::ShowNext() {
+  if (covered()) return;  // the cover's hiding shows the next one
   while (!waiting_.empty()) {
     const std::uint64_t id = waiting_.front();
     waiting_.pop_front();
@@ -99,7 +110,12 @@ void PopupManager::ShowNext() {
 }
 
 void PopupManager::Update() {
-  if (current_ == 0) return;
+  if (current_ == 0) {
+    // A cover that went away without hiding (its scene part destroyed) must not hold the
+    // queue for ever either.
+    if (!waiting_.empty() && !covered()) ShowNext();
+    return;
+  }
   const Popup* p = current();
   if (!p || !p->gameObject().activeSelf()) {
     current_ = 0;

@@ -4,7 +4,8 @@
 // instead. Popups shown at once never wait and never hold the queue up.
 //
 // It also keeps every popup of its scene that is up, queued or not, in the order they came up,
-// so the last one is the one on top.
+// so the last one is the one on top. While a cover (an advert page) is up, the queue waits:
+// what is queued meanwhile comes up in its turn once the cover has gone.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -29,6 +30,8 @@ class PopupManager : public ComponentT<PopupManager> {
 
   Popup* current() const;  // the queued popup that is up, if any
   std::vector<std::string> waitingNames() const;
+  // A cover page is up: queued popups wait for it.
+  bool covered() const;
 
   // The popups now up (growing in or shown, not on their way out), in the order they came up.
   std::vector<Popup*> shownPopups() const;

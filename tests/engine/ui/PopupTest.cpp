@@ -67,6 +67,39 @@ TEST_F(PopupFixture, PopupThatDoesNotQueueShowsAtOnceOverTheQueue) {
   EXPECT_TRUE(popups->waitingNames().empty());
 }
 
+TEST_F(PopupFixture, ACoverIsDrawnOverEveryLayerAndHoldsTheQueueUntilItHasGone) {
+  Popup& cover = MakePopup("Video", false);
+  cover.cover = true;
+  Popup& a = MakePopup("A");
+  Popup& b = MakePopup("B");
+  popups->Enqueue(a);
+  cover.Show();
+  int drawn = 0;
+  for (const Renderer* r : RenderersInDrawOrder(*engine.scene())) {
+    if (&r->gameObject() != &cover.gameObject() && !r->gameObject().IsChildOf(&cover.gameObject())) continue;
+    EXPECT_EQ(r->layer, RenderLayer::Cover);
+    ++drawn;
+  }
+  EXPECT_GT(drawn, 1);
+  a.Hide();
+  popups->Enqueue(b);
+  Seconds(0.5);
+  EXPECT_FALSE(b.visible()) << "queued behind the cover";
+  EXPECT_TRUE(popups->covered());
+  cover.Hide();
+  Seconds(0.25);
+  EXPECT_TRUE(b.visible()) << "in its turn once the cover has gone";
+
+  // A cover switched off from outside, without hiding, holds nothing either.
+  b.Hide();
+  Seconds(0.25);
+  cover.Show();
+  popups->Enqueue(a);
+  cover.gameObject().SetActive(false);
+  Frames(2);
+  EXPECT_TRUE(a.visible());
+}
+
 TEST_F(PopupFixture, ClearingTheQueueDropsOnlyTheWaitingPopups) {
   Popup& a = MakePopup("A");
   Popup& b = MakePopup("B");

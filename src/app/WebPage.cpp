@@ -98,8 +98,14 @@ class PageGame {
   void Leave() { app_.OnQuitRequested(); }
 
   Log log_;
-  // Before anything can log: every line goes to the browser's console as it is written.
-  [[maybe_unused]] bool echoing_ = (log_.SetEcho([](const LogLine& l) { std::fprintf(stderr, "%s%s\n", l.error ? "error: " : "", l.text.c_str()); }), true);
+  // Before anything can log: every line goes to the browser's console as it is written, the
+  // errors as errors.
+  [[maybe_unused]] bool echoing_ = (log_.SetEcho([](const LogLine& l) {
+    if (l.error)
+      std::fprintf(stderr, "error: %s\n", l.text.c_str());
+    else
+      std::printf("%s\n", l.text.c_str());
+  }), true);
   std::shared_ptr<SdlSystem> sdl_;
   WindowPtr window_;
   RendererPtr renderer_;

@@ -1,0 +1,145 @@
+// The web page played as a phone plays it: Debian's Chromium at 360 x 640, DPR 2, touch only.
+// The first frame, Play into the tutorial, a real touch drag of its marked block and the
+// score it gives, sound through WebAudio, the picture over the whole canvas, and the progress
+// kept in IndexedDB across a reload. Run by scripts/web-test.sh after the page is built.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const web = require('./page.js');
+
+let server, browser, base;
+
+before(async () => {
+  server = await web.serve();
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await web.launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// The board's camera (scenes/GameScene.cpp): used only until the driver's `where` is there.
+const CAMERA = { size: 8.54, x: 4, y: 4.45 };
+function cellToScreen(wx, wy) {
+  const ppu = web.REFERENCE.height / (2 * CAMERA.size);
+  return { x: web.REFERENCE.width / 2 + (wx - CAMERA.x) * ppu, y: web.REFERENCE.height / 2 - (wy - CAMERA.y) * ppu };
+}
+
+// The centre of the block whose first cell is (x, y), in the reference picture's pixels.
+async function blockCentre(page, x, y, len) {
+  const where = await web.command(page, { cmd: 'where', block: [x, y] });
+  if (where.ok) return { x: where.rect[0] + where.rect[2] / 2, y: where.rect[1] + where.rect[3] / 2 };
+  return cellToScreen(x + len / 2, y + 0.5);
+}
+
+async function waitFor(page, predicate, what, timeoutMs = 10000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const state = await web.command(page, { cmd: 'state' });
+    if (predicate(state)) return state;
+    if (Date.now() > until) assert.fail(`${what}; last state: ${JSON.stringify(state)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// The Play button's centre in the reference picture (the menu's layout, LOOK.md).
+const PLAY = { x: 540, y: 1750 };
+
+test('a phone plays the tutorial, hears it, and finds its progress after a reload', async () => {
+  const { context, page } = await web.phone(browser);
+  const started = Date.now();
+  await page.goto(base);
+  await web.waitReady(page);
+  const firstFrameMs = Date.now() - started;
+  // A figure for the record, not a pass mark: timing depends on the machine's load.
+  console.log(`first frame ${firstFrameMs} ms after navigation`);
+
+  // The loader comes first, then the menu.
+  const menu = await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+  await page.waitForTimeout(500);
+  assert.equal(menu.inventory.bestScore, 0, 'a new player');
+
+  // Sharp: the canvas holds a pixel for every device pixel, and the picture reaches every corner.
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, css: [c.clientWidth, c.clientHeight] };
+  });
+  assert.deepEqual([canvas.width, canvas.height], [web.VIEWPORT.width * web.DPR, web.VIEWPORT.height * web.DPR]);
+  const cover = await web.quadrantCoverage(page);
+  assert.deepEqual(cover.size, [web.VIEWPORT.width * web.DPR, web.VIEWPORT.height * web.DPR]);
+  cover.quadrants.forEach((q, i) => {
+    assert.ok(q.colours > 20 && q.lit > 0.5, `quadrant ${i} of the menu is not drawn: ${JSON.stringify(q)}`);
+  });
+
+  // Play: a new player's first Classic round is the tutorial.
+  await web.touchTap(page, web.toPage(PLAY));
+  const tutorial = await waitFor(page, (s) => s.scene === 'game' && Array.isArray(s.rows) && s.rows.length === 5,
+                                 'Play did not start the tutorial');
+  assert.equal(tutorial.isNeedtutorial, true);
+  // Its first step: the block at column 4 of row 3 slides to column 1.
+  const marked = tutorial.rows[3].find((b) => b.x === 4);
+  assert.ok(marked, `no block at (4, 3): ${JSON.stringify(tutorial.rows)}`);
+  const from = await blockCentre(page, 4, 3, marked.len);
+  const to = { x: from.x - 3 * (cellToScreen(1, 0).x - cellToScreen(0, 0).x), y: from.y };
+  // The rows have risen into place; the hand shows the step.
+  await page.waitForTimeout(1500);
+  await web.touchDrag(page, web.toPage(from), web.toPage(to));
+  const scored = await waitFor(page, (s) => s.totalscore > 0, 'the tutorial drag scored nothing', 15000);
+  assert.ok(!scored.rows[3] || !scored.rows[3].some((b) => b.x === 4 && b.len === marked.len),
+            'the marked block is still where it was');
+
+  // The first touch started the sound; the round's sounds are heard.
+  await page.waitForTimeout(1000);
+  const peak = await page.evaluate(() => window.__qfSoundPeak());
+  assert.ok(peak > 0.01, `the page is silent (peak ${peak})`);
+
+  // Hidden, the page stores the round as a closed window does, and copies it to IndexedDB.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => window.quillfall.storeCopies() > 0 && !window.quillfall.storeBusy());
+  const kept = (await web.command(page, { cmd: 'prefs' })).prefs;
+  assert.ok(Object.keys(kept).length > 0, 'nothing was stored');
+
+  await page.reload();
+  await web.waitReady(page);
+  const back = (await web.command(page, { cmd: 'prefs' })).prefs;
+  for (const [key, value] of Object.entries(kept)) {
+    // Start-up writes its own dates and counters; the round and the inventory come back.
+    if (/date|time|count|launch|last/i.test(key)) continue;
+    assert.deepEqual(back[key], value, `'${key}' did not survive the reload`);
+  }
+  assert.deepEqual(page.errors.filter((e) => !/GL Driver Message|ScriptProcessorNode/.test(e)), []);
+  await context.close();
+});
+
+test('a damaged store in IndexedDB is moved aside and the game starts afresh', async () => {
+  const { context, page } = await web.phone(browser);
+  await page.goto(base);
+  await web.waitReady(page);
+  await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+  // What a half-written or foreign file looks like to SQLite: not a database at all.
+  await page.evaluate(() => {
+    for (const name of FS.readdir('/save')) if (name.startsWith('prefs.sqlite')) FS.unlink('/save/' + name);
+    FS.writeFile('/save/prefs.sqlite', 'this is not a database '.repeat(400));
+  });
+  await page.waitForFunction(() => !window.quillfall.storeBusy());
+  await page.reload();
+  await web.waitReady(page);
+  const menu = await waitFor(page, (s) => s.scene === 'menu', 'no menu after the damaged store');
+  assert.equal(menu.inventory.diamond, 30, 'a fresh inventory');
+  const files = await page.evaluate(() => FS.readdir('/save'));
+  assert.ok(files.some((f) => /^prefs\.sqlite\.damaged-\d{8}-\d{6}$/.test(f)), `not moved aside: ${files}`);
+  assert.ok(files.includes('prefs.sqlite'), `no new store: ${files}`);
+  // The new store takes writes and keeps them.
+  assert.equal((await web.command(page, { cmd: 'setting', name: 'turnOnVibration', on: false })).ok, true);
+  await page.waitForFunction(() => !window.quillfall.storeBusy());
+  await page.reload();
+  await web.waitReady(page);
+  assert.equal((await web.command(page, { cmd: 'prefs' })).prefs.turnOnVibration, 0);
+  await context.close();
+});

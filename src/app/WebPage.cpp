@@ -44,9 +44,18 @@ EM_JS(void, qf_page_ready, (void* page), {
     return JSON.parse(Module.ccall('qf_page_command', 'string', ['number', 'string'], [page, text]));
   };
   hook.storeCopies = () => Module.qfStoreCopies;
+  // How long the game's own work took in each frame so far: events, the engine, sound, paint.
+  hook.frameTimes = () => (Module.qfFrameTimes || []).slice();
   hook.storeBusy = () => !!(Module.qfStoreCopying || Module.qfStoreWritten);
   hook.ready = true;
   if (typeof Module.onGameReady === 'function') Module.onGameReady();
+});
+
+EM_JS(void, qf_frame_took, (double ms), {
+  const times = (Module.qfFrameTimes = Module.qfFrameTimes || []);
+  times.push(ms);
+  // The last minute at 60 Hz is plenty to judge by, and the list never grows past it.
+  if (times.length > 3600) times.splice(0, times.length - 3600);
 });
 
 EM_JS(void, qf_page_failed, (const char* why), {
@@ -161,6 +170,7 @@ void PageGame::Handle(const SDL_Event& e) {
 }
 
 void PageGame::Frame() {
+  const double started = emscripten_get_now();
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
   if (hidden_) return;
@@ -181,6 +191,7 @@ void PageGame::Frame() {
   }
   // Every line has been echoed to the console already; keeping them would grow without end.
   log_.Drain();
+  qf_frame_took(emscripten_get_now() - started);
 }
 
 void PageGame::OnVisibility(bool hidden) {

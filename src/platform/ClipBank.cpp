@@ -51,8 +51,9 @@ void ClipBank::Keep(Slot& slot, Pcm pcm) {
 }
 
 bool ClipBank::RenderSome(const std::function<bool()>& goOn) {
-  // About a millisecond of work on a phone: short enough to fit beside a frame's own.
-  constexpr std::size_t kNotesPerPiece = 8;
+  // One note of the music at a time: a long held note with its partials is a few milliseconds
+  // of wasm, and more than that to a piece would overrun the frame's share.
+  constexpr std::size_t kNotesPerPiece = 1;
   do {
     if (next_ >= order_.size()) break;
     Slot& slot = *order_[next_];

@@ -68,8 +68,9 @@ async function launch() {
   });
 }
 
-async function phone(browser) {
-  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: DPR, hasTouch: true, isMobile: true });
+async function phone(browser, options = {}) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: DPR, hasTouch: true, isMobile: true,
+                                             ...options });
   await context.addInitScript(listenToSound);
   const page = await context.newPage();
   page.errors = [];

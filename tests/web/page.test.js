@@ -143,3 +143,15 @@ test('a damaged store in IndexedDB is moved aside and the game starts afresh', a
   assert.equal((await web.command(page, { cmd: 'prefs' })).prefs.turnOnVibration, 0);
   await context.close();
 });
+
+// The browser's preferred languages pick the game's, as the phone's system language does.
+for (const [locale, language] of [['zh-TW', 41], ['zh-CN', 40], ['en-GB', 10], ['fr-FR', 10]]) {
+  test(`a browser that prefers ${locale} plays in language ${language}`, async () => {
+    const { context, page } = await web.phone(browser, { locale });
+    await page.goto(base);
+    await web.waitReady(page);
+    await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+    assert.equal((await web.command(page, { cmd: 'prefs' })).prefs.language, language);
+    await context.close();
+  });
+}

@@ -72,6 +72,18 @@ async function untilState(page, predicate) {
     await page.screenshot({ path: path.join(out, 'web-round.png') });
     const played = (await page.evaluate(() => window.quillfall.frameTimes())).slice(before);
     console.log(`a Rush round on screen, ${summary(played)}`);
+    // Every change of the canvas's size repaints the whole picture: at 540 x 960 CSS pixels and
+    // DPR 2 that is the game's full 1080 x 1920.
+    const sizes = [];
+    for (let i = 0; i < 30; ++i) {
+      await page.setViewportSize({ width: 540, height: 960 + (i % 2) });
+      const n = (await page.evaluate(() => window.quillfall.frameTimes())).length;
+      await page.waitForTimeout(100);
+      const t = await page.evaluate(() => window.quillfall.frameTimes());
+      // The frame that saw the new size is the first after it; the whole repaint is in it or the next.
+      sizes.push(Math.max(...t.slice(n, n + 3)));
+    }
+    console.log(`whole repaints at 1080 x 1920, ${summary(sizes)}`);
     await context.close();
   } finally {
     await browser.close();

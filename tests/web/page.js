@@ -119,11 +119,12 @@ async function touchTap(page, at) {
   await cdp.detach();
 }
 
-// How much of the screenshot differs from its corner colour, per quadrant (0 ... 1): a canvas
+// What the screenshot shows in each of `regions` ([left, top, width, height] as fractions of
+// the page): how many colours (in 15-bit steps) and what share is not near black. A canvas
 // drawn into only in part leaves the rest one flat colour.
-async function quadrantCoverage(page) {
+async function regionCoverage(page, regions) {
   const png = (await page.screenshot()).toString('base64');
-  return page.evaluate(async (b64) => {
+  return page.evaluate(async ([b64, regions]) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + b64;
     await img.decode();
@@ -133,12 +134,13 @@ async function quadrantCoverage(page) {
     const g = c.getContext('2d');
     g.drawImage(img, 0, 0);
     const { data, width, height } = g.getImageData(0, 0, c.width, c.height);
-    const quadrant = (qx, qy) => {
-      const x0 = (qx * width) / 2, y0 = (qy * height) / 2;
+    const measure = ([fx, fy, fw, fh]) => {
+      const x0 = Math.round(fx * width), y0 = Math.round(fy * height);
+      const x1 = Math.round((fx + fw) * width), y1 = Math.round((fy + fh) * height);
       const colours = new Set();
       let lit = 0, n = 0;
-      for (let y = y0; y < y0 + height / 2; y += 4)
-        for (let x = x0; x < x0 + width / 2; x += 4) {
+      for (let y = y0; y < y1; y += 4)
+        for (let x = x0; x < x1; x += 4) {
           const i = (y * width + x) * 4;
           colours.add((data[i] >> 3) << 10 | (data[i + 1] >> 3) << 5 | data[i + 2] >> 3);
           if (data[i] + data[i + 1] + data[i + 2] > 30) ++lit;
@@ -146,9 +148,15 @@ async function quadrantCoverage(page) {
         }
       return { colours: colours.size, lit: lit / n };
     };
-    return { size: [width, height], quadrants: [quadrant(0, 0), quadrant(1, 0), quadrant(0, 1), quadrant(1, 1)] };
-  }, png);
+    return { size: [width, height], regions: regions.map(measure) };
+  }, [png, regions]);
+}
+
+// The four quadrants of the page.
+async function quadrantCoverage(page) {
+  const r = await regionCoverage(page, [[0, 0, 0.5, 0.5], [0.5, 0, 0.5, 0.5], [0, 0.5, 0.5, 0.5], [0.5, 0.5, 0.5, 0.5]]);
+  return { size: r.size, quadrants: r.regions };
 }
 
 module.exports = { DIST, VIEWPORT, DPR, REFERENCE, serve, launch, phone, waitReady, command, toPage, touchDrag,
-                   touchTap, quadrantCoverage };
+                   touchTap, regionCoverage, quadrantCoverage };

@@ -155,3 +155,45 @@ for (const [locale, language] of [['zh-TW', 41], ['zh-CN', 40], ['en-GB', 10], [
     await context.close();
   });
 }
+
+test('once its files are kept, the page starts and plays with no network', async () => {
+  const { context, page } = await web.phone(browser);
+  await page.goto(base);
+  await web.waitReady(page);
+  // The manifest names icons that are there and are what the game draws.
+  const manifest = await (await page.request.get(base + 'manifest.webmanifest')).json();
+  assert.equal(manifest.display, 'standalone');
+  for (const icon of manifest.icons) {
+    const png = await page.request.get(base + icon.src);
+    assert.equal(png.status(), 200, icon.src);
+    const size = (await png.body()).readUInt32BE(16);
+    assert.equal(`${size}x${size}`, icon.sizes);
+  }
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    const kept = names.length ? await (await caches.open(names[0])).keys() : [];
+    return kept.length >= 8;
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await web.waitReady(page);
+  await waitFor(page, (s) => s.scene === 'menu', 'no menu offline');
+  await context.close();
+});
+
+test('on its side the phone shows the whole upright picture between bars', async () => {
+  const { context, page } = await web.phone(browser, { viewport: { width: 640, height: 360 } });
+  await page.goto(base);
+  await web.waitReady(page);
+  await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+  await page.waitForTimeout(500);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(canvas, [1280, 720]);
+  // The 9:16 picture is 202.5 CSS pixels wide in the middle; beside it, two flat bars.
+  const [left, middle, right] = (await web.regionCoverage(page, [[0, 0, 0.3, 1], [0.35, 0, 0.3, 1], [0.7, 0, 0.3, 1]])).regions;
+  assert.equal(left.colours, 1, `left bar: ${JSON.stringify(left)}`);
+  assert.equal(right.colours, 1, `right bar: ${JSON.stringify(right)}`);
+  assert.ok(middle.colours > 20 && middle.lit > 0.5, `the picture: ${JSON.stringify(middle)}`);
+  await context.close();
+});

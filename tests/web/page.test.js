@@ -44,8 +44,10 @@ async function waitFor(page, predicate, what, timeoutMs = 10000) {
   }
 }
 
-// The Play button's centre in the reference picture (the menu's layout, LOOK.md).
+// Centres of the menu's controls in the reference picture (read off the menu's screenshots).
 const PLAY = { x: 540, y: 1750 };
+const SETTINGS = { x: 99, y: 99 };
+const PRIVACY = { x: 735, y: 1300 };
 
 test('a phone plays the tutorial, hears it, and finds its progress after a reload', async () => {
   const { context, page } = await web.phone(browser);
@@ -195,5 +197,44 @@ test('on its side the phone shows the whole upright picture between bars', async
   assert.equal(left.colours, 1, `left bar: ${JSON.stringify(left)}`);
   assert.equal(right.colours, 1, `right bar: ${JSON.stringify(right)}`);
   assert.ok(middle.colours > 20 && middle.lit > 0.5, `the picture: ${JSON.stringify(middle)}`);
+  await context.close();
+});
+
+test('a mouse plays the page too', async () => {
+  const { context, page } = await web.phone(browser, { hasTouch: false, isMobile: false });
+  await page.goto(base);
+  await web.waitReady(page);
+  await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+  await page.waitForTimeout(500);
+  const play = web.toPage(PLAY);
+  await page.mouse.click(play.x, play.y);
+  await waitFor(page, (s) => s.scene === 'game', 'a click on Play did not start a round');
+  await context.close();
+});
+
+test('a link of the game opens in a new tab and the game stays', async () => {
+  const { context, page } = await web.phone(browser);
+  const asked = [];
+  await context.route('https://quillfall.example/**', (route) => {
+    asked.push(route.request().url());
+    route.fulfill({ contentType: 'text/html', body: '<title>privacy</title>' });
+  });
+  await page.goto(base);
+  await web.waitReady(page);
+  await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
+  await page.waitForTimeout(800);
+  await web.touchTap(page, web.toPage(SETTINGS));
+  await waitFor(page, (s) => s.popups && s.popups.includes('Settings'), 'no settings popup');
+  await page.waitForTimeout(600);
+  const opened = context.waitForEvent('page');
+  await web.touchTap(page, web.toPage(PRIVACY));
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), 'https://quillfall.example/privacy', 'the configured address, in a tab of its own');
+  assert.deepEqual(asked, ['https://quillfall.example/privacy']);
+  // The new tab cannot reach back into the game's page.
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  assert.equal(page.url(), base);
+  assert.equal((await web.command(page, { cmd: 'state' })).scene, 'menu');
   await context.close();
 });

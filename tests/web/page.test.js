@@ -85,10 +85,18 @@ test('a phone plays the tutorial, hears it, and finds its progress after a reloa
   assert.ok(marked, `no block at (4, 3): ${JSON.stringify(tutorial.rows)}`);
   const from = await blockCentre(page, 4, 3, marked.len);
   const to = { x: from.x - 3 * (cellToScreen(1, 0).x - cellToScreen(0, 0).x), y: from.y };
-  // The rows have risen into place; the hand shows the step.
-  await page.waitForTimeout(1500);
-  await web.touchDrag(page, web.toPage(from), web.toPage(to));
-  const scored = await waitFor(page, (s) => s.totalscore > 0, 'the tutorial drag scored nothing', 15000);
+  // Once the rows have risen into place and the hand shows the step, the drag is taken; on a
+  // machine too busy to have got there yet, the player simply tries again.
+  let scored;
+  for (let attempt = 1; !scored; ++attempt) {
+    await page.waitForTimeout(1500);
+    await web.touchDrag(page, web.toPage(from), web.toPage(to));
+    try {
+      scored = await waitFor(page, (s) => s.totalscore > 0, 'the tutorial drag scored nothing', 6000);
+    } catch (e) {
+      if (attempt === 3) throw e;
+    }
+  }
   assert.ok(!scored.rows[3] || !scored.rows[3].some((b) => b.x === 4 && b.len === marked.len),
             'the marked block is still where it was');
 

@@ -106,6 +106,7 @@ test('a phone plays the tutorial, hears it, and finds its progress after a reloa
   assert.ok(peak > 0.01, `the page is silent (peak ${peak})`);
 
   // Hidden, the page stores the round as a closed window does, and copies it to IndexedDB.
+  const playing = (await web.command(page, { cmd: 'prefs' })).prefs;
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
@@ -113,7 +114,9 @@ test('a phone plays the tutorial, hears it, and finds its progress after a reloa
   });
   await page.waitForFunction(() => window.quillfall.storeCopies() > 0 && !window.quillfall.storeBusy());
   const kept = (await web.command(page, { cmd: 'prefs' })).prefs;
-  assert.ok(Object.keys(kept).length > 0, 'nothing was stored');
+  assert.ok(kept.classicProgress, 'the round was not stored');
+  assert.notEqual(kept.classicProgress, playing.classicProgress, 'the round was not stored as it stood');
+  assert.ok(JSON.parse(kept.classicProgress).totalscore > 0, 'the stored round lacks its score');
 
   await page.reload();
   await web.waitReady(page);

@@ -10,7 +10,7 @@ endif()
 
 # The typeface cut down to what the game can show: every character of its text tables and
 # authored content, all of printable ASCII, and the punctuation and digits of both scripts.
-# The whole face is 4.6 MB of Chinese the game never writes.
+# The whole face is 5.2 MB (2.3 MB gzipped), mostly Chinese the game never writes.
 set(QF_WEB_FONT ${CMAKE_BINARY_DIR}/web-font/game-font.ttf)
 file(GLOB QF_WEB_TEXTS CONFIGURE_DEPENDS ${QF_CONTENT_DIR}/*.csv ${QF_CONTENT_DIR}/*.json)
 string(REPLACE ";" "|" qf_web_texts "${QF_WEB_TEXTS}")

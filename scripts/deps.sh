@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-#   --fuzz  also clang and its runtime libraries (libFuzzer and the sanitizers), for -DQF_FUZZ=ON
+#   --fuzz       also clang and its runtime libraries (libFuzzer and the sanitizers), for -DQF_FUZZ=ON
+#   --kill-loop  also Xvfb, xdotool and Python 3, for scripts/kill-loop.sh
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache libfmt-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,7 +9,8 @@ packages=(cmake ninja-build g++ pkg-config ccache libfmt-dev nlohmann-json3-dev 
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+    --kill-loop) packages+=(xvfb xdotool python3) ;;
+    *) echo "usage: $0 [--fuzz] [--kill-loop]" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -84,7 +84,7 @@ Json Driver::Dispatch(const Json& cmd) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
         name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
-        name == "leaderboard" || name == "ads")
+        name == "leaderboard" || name == "ads" || name == "store")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -93,6 +93,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "settle") return Settle(cmd);
   if (name == "state") return State();
   if (name == "prefs") return Prefs();
+  if (name == "store") return Store(cmd);
   if (name == "restart_app") return RestartApp();
   if (name == "quit_app") return QuitApp();
   if (name == "log") return LogLines();
@@ -205,6 +206,7 @@ Json Driver::Start(const Json& cmd) {
 
 void Driver::Boot() {
   Session& s = *session_;
+  s.prefs.Reload();  // a new process reads what is stored
   app_.reset(new GameApp(s.clock, s.prefs, s.platform, log_, s.config));
   ++s.appsBooted;
   if (s.loaderEntry) {
@@ -423,6 +425,12 @@ Json Driver::Prefs() {
   Json r = Ok();
   r["prefs"] = std::move(all);
   return r;
+}
+
+Json Driver::Store(const Json& cmd) {
+  if (!cmd.contains("failing") || !cmd["failing"].is_boolean()) return Fail("store needs failing: true or false");
+  session_->prefs.SetFailing(cmd["failing"].get<bool>());
+  return Ok();
 }
 
 Json Driver::RestartApp() {

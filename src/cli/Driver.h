@@ -52,6 +52,7 @@ class Driver {
   Json Settle(const Json& cmd);
   Json State();
   Json Prefs();
+  Json Store(const Json& cmd);
   Json RestartApp();
   Json QuitApp();
   Json LogLines();

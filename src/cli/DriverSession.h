@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Driver.h"
+#include "cli/DriverStore.h"
 #include "data/GameConfig.h"
 #include "core/Mode.h"
 #include "engine/Clock.h"
@@ -30,7 +31,7 @@ struct Driver::Session : RecordingPlatform {
     device.SetScreenSize(width, height);
     games.now = [this] { return clock.LocalNowTicks(); };
   }
-  MemoryPreferenceStore prefs;
+  DriverStore prefs;
   ManualClock clock;
   GameConfig config;
   // The recorder in front passes every call on to the facility, which plays what the table holds.

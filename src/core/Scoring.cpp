@@ -1,21 +1,24 @@
 #include "core/Scoring.h"
 
+#include <limits>
+
+#include "core/Saturate.h"
+
 namespace qf::core {
 
 namespace {
 constexpr int kRushStretchSeconds = 15;
 constexpr int kMoveStretchMoves = 5;
 
-// Products in unsigned 64-bit arithmetic: they wrap instead of overflowing, and their low 32
-// bits are those of the exact product.
-std::uint64_t U(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+// A product held at the edge of the 64-bit range, so a chain of them saturates as a whole.
+std::int64_t Times(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
 }  // namespace
 
-int Wrap32(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))); }
-
-int AddPoints(int totalscore, std::int64_t points) {
-  return static_cast<int>(static_cast<std::uint32_t>(U(totalscore) + U(points)));
-}
+int AddPoints(int totalscore, std::int64_t points) { return SaturatingAdd(totalscore, points); }
 
 RowFill RowFillOf(int cellSum, int lineblockwidth) {
   if (cellSum == lineblockwidth) return RowFill::Full;
@@ -35,16 +38,12 @@ bool IsClosingStretch(Mode mode, std::optional<int> timeLeft, std::optional<int>
 }
 
 ClearScore ClearPoints(int basescore, int rows, int cancelLine, int level, bool closingStretch) {
-  std::uint64_t points = U(basescore) * U(rows) * U(cancelLine) * U(level);
-  std::uint64_t weight = U(level);
-  if (closingStretch) {
-    points *= 2;
-    weight *= 2;
-  }
-  return {Wrap32(static_cast<std::int64_t>(points)), Wrap32(static_cast<std::int64_t>(weight))};
+  const std::int64_t stretch = closingStretch ? 2 : 1;
+  const std::int64_t points = Times(Times(Times(Times(basescore, rows), cancelLine), level), stretch);
+  return {Clamp32(points), Clamp32(Times(level, stretch))};
 }
 
-std::int64_t BlastPoints(int cells, int level) { return static_cast<std::int64_t>(U(cells) * U(level)); }
+std::int64_t BlastPoints(int cells, int level) { return Times(cells, level); }
 
 LevelStep UpdateScoreAndLevel(int totalscore, int level) {
   if (totalscore >= LevelCalc::GetNextLevelThreshold(level)) return {level + 1, true};

@@ -11,11 +11,8 @@
 
 namespace qf::core {
 
-// Scores are 32-bit; a result that does not fit wraps as it always has, with no undefined
-// behaviour on the way.
-int Wrap32(std::int64_t v);
-
-// totalscore after adding `points`, wrapped to 32 bits.
+// Scores are 32-bit and saturate: a clear at the top leaves the score at the top, never
+// negative, so the round stays one that can be stored and resumed.
 int AddPoints(int totalscore, std::int64_t points);
 
 // How calrowscore sees a row by the sum of its block lengths.
@@ -28,7 +25,7 @@ RowFill RowFillOf(const std::vector<BlockSpan>& blocks, int lineblockwidth = kBo
 bool IsClosingStretch(Mode mode, std::optional<int> timeLeft, std::optional<int> leftMoves);
 
 struct ClearScore {
-  int points = 0;  // basescore x rows x cancelLine x level, doubled in the closing stretch
+  int points = 0;  // basescore x rows x cancelLine x level, doubled in the closing stretch; at most INT_MAX
   int weight = 0;  // the multiplier shown: level, doubled in the closing stretch
   friend bool operator==(const ClearScore&, const ClearScore&) = default;
 };

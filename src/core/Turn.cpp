@@ -1,5 +1,7 @@
 #include "core/Turn.h"
 
+#include "core/Saturate.h"
+
 namespace qf::core {
 
 namespace {
@@ -19,14 +21,15 @@ Streaks UpdateDifficulty(const Streaks& before, int cancelLine, int level) {
   Streaks s = before;
   const int band = level <= 3 ? 0 : level <= 6 ? 1 : 2;
   if (cancelLine == 0) {
-    s.movenotcancelblock += 1;
+    s.movenotcancelblock = SaturatingAdd(s.movenotcancelblock, 1);
     s.baselevelscore += 3;
   } else if (cancelLine == 1) {
     s.movenotcancelblock = 0;
     s.baselevelscore += band == 0 ? 3 : 6;
   } else {
     s.movenotcancelblock = 0;
-    s.comboCount += 1;
+    // Stored with the round; a stored count at the top stays there.
+    s.comboCount = SaturatingAdd(s.comboCount, 1);
     s.baselevelscore += band == 0 ? 3 : band == 1 ? 4 : 7;
   }
   if (s.baselevelscore > kHighestDifficulty) s.baselevelscore = kHighestDifficulty;

@@ -1,21 +1,12 @@
 #include "data/Inventory.h"
 
-#include <cstdint>
-#include <limits>
+#include "core/Saturate.h"
 
 namespace qf {
-namespace {
 
 // Scores, coins and counts only grow over a player's life; at the int32 edge they stop there
 // instead of wrapping round to a negative balance.
-int SaturatingAdd(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
-}  // namespace
+using core::SaturatingAdd;
 
 Inventory::Inventory(PreferenceStore& prefs, const Settings& settings, const GameConfig::InventoryConfig& config)
     : diamond(config.diamond),

@@ -57,6 +57,9 @@ class PreferenceStore {
   virtual void DeleteKey(const std::string& key) = 0;
   // Whole store in key order; used by the headless driver's "prefs" command.
   virtual std::vector<Entry> All() const = 0;
+  // True once per run, on the first call after a change could not be kept for the next start:
+  // the game then tells the player. A store that cannot fail always answers false.
+  virtual bool TakeSaveFailureNotice() { return false; }
   // bools: stored as 1 / 0; any non-zero reads as true.
   bool GetBool(const std::string& key, bool defaultValue) const { return GetInt(key, defaultValue ? 1 : 0) != 0; }
   void SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
@@ -91,7 +94,9 @@ class SqlitePreferenceFile;
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens (creating if needed) the store at `path`, creating its folder if missing. A file that
-  // cannot be opened, is not a database, fails `PRAGMA integrity_check` or has a wrong schema is
+  // cannot be opened, is not a database, fails `PRAGMA integrity_check`, has a wrong schema or
+  // cannot be written (SQLite opened it read-only: a header it may only read, a read-only file
+  // or folder; found by a write that is rolled back) is
   // moved aside to "<path>.damaged-YYYYMMDD-HHMMSS" (-1, -2 ... if taken), one error line goes
   // to `log`, and a fresh store is created at `path`. If even that fails, the store keeps its
   // values in memory (one more error line) so the game always starts. A file locked by another
@@ -113,6 +118,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void Write(const PreferenceBatch& batch) override;
   void DeleteKey(const std::string& key) override;
   std::vector<Entry> All() const override;
+  // After a failed write or, running in memory, the first change; once per run.
+  bool TakeSaveFailureNotice() override;
 
   // False when Open could not use the file and values last only for this run.
   bool IsPersistent() const { return db_ != nullptr; }
@@ -127,6 +134,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   MemoryPreferenceStore values_;
   // Keys whose last save failed: the file holds an older value (or none) than memory does.
   std::set<std::string> unsaved_;
+  bool noticeDue_ = false;
+  bool noticeGiven_ = false;
 };
 
 // The folder for the desktop: $XDG_DATA_HOME or ~/.local/share, + "/Quillfall"; created if missing.

@@ -92,4 +92,6 @@ void SqliteConnection::RollBackIfOpen() {
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
 }  // namespace qf

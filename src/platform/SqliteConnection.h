@@ -62,6 +62,8 @@ class SqliteConnection {
   // After a failed statement SQLite may leave a transaction open; close it so the next
   // statement starts clean.
   void RollBackIfOpen();
+  // True when SQLite opened the main file read-only although read-write was asked for.
+  bool IsReadOnly() const;
 
  private:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}

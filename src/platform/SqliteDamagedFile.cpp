@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/PathOps.h"
+
 namespace qf {
 namespace {
 
@@ -37,6 +39,21 @@ CivilDate CivilFromDays(std::int64_t daysSinceYearOne) {
   const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
   const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
   return CivilDate{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+// SQLite deals with a journal only where it may write the file. Where it may not (a read-only
+// file keeps a -wal and a -shm made with its own permissions), the companions stay under the
+// old name: they belong to the moved file, and left there they would stop the fresh store from
+// writing or be replayed into it. The write-ahead log and a rollback journal go with the file,
+// so the two can still be opened together; the shared-memory index is rebuilt from them and
+// goes. A companion that cannot follow is removed rather than left to the fresh store.
+void MoveCompanions(const std::string& path, const std::string& movedTo) {
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::string from = path + suffix;
+    if (!PathExists(from)) continue;
+    if (RenameWithoutReplacing(from, movedTo + suffix) != RenameResult::kDone) unlink(from.c_str());
+  }
+  unlink((path + "-shm").c_str());
 }
 
 }  // namespace
@@ -92,6 +109,7 @@ MoveAsideResult MoveDamagedFileAside(const std::string& path, std::int64_t local
     const std::string candidate = suffix == 0 ? base : fmt::format("{}-{}", base, suffix);
     switch (RenameWithoutReplacing(path, candidate)) {
       case RenameResult::kDone:
+        MoveCompanions(path, candidate);
         result.ok = true;
         result.movedTo = candidate;
         return result;

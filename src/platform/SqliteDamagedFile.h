@@ -23,9 +23,10 @@ enum class RenameResult { kDone, kTaken, kFailed };
 // and an unlink do the same; where it has neither, the move fails rather than risk a file.
 RenameResult RenameWithoutReplacing(const std::string& from, const std::string& to);
 
-// Renames `path` to "<path>.damaged-<stamp>", or the first free "...-1", "...-2". Only the main
-// file moves: by the time a file is found damaged, SQLite has already dealt with its journal
-// (replayed a valid one, deleted one that was not).
+// Renames `path` to "<path>.damaged-<stamp>", or the first free "...-1", "...-2". A journal or
+// write-ahead log SQLite could not deal with (it may not write a read-only file) moves with it
+// under the new name, and a shared-memory index is removed, so nothing of the old file is left
+// for the fresh store to pick up.
 MoveAsideResult MoveDamagedFileAside(const std::string& path, std::int64_t localTicks);
 
 }  // namespace qf

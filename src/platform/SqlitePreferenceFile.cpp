@@ -93,6 +93,18 @@ SqliteStatus LoadRows(SqliteConnection& db, MemoryPreferenceStore& values, std::
   return db.StatusOf(rc == SQLITE_DONE ? SQLITE_OK : rc);
 }
 
+// A row under a key the game never uses, written and taken back in one transaction: it reaches
+// the journal, so a journal that cannot be written shows here, and leaves the file as it was.
+SqliteStatus ProbeWrite(SqliteConnection& db) {
+  if (db.IsReadOnly()) return SqliteStatus{SQLITE_READONLY, "SQLite opened the file read-only"};
+  std::vector<std::string> rows;
+  SqliteStatus status = db.Query("BEGIN IMMEDIATE", rows);
+  if (!status.Ok()) return status;
+  status = db.Query("INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(' write check', 0, 0, NULL)", rows);
+  db.RollBackIfOpen();
+  return status;
+}
+
 }  // namespace
 
 SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& path) {
@@ -139,6 +151,12 @@ SqlitePreferenceFile::OpenResult SqlitePreferenceFile::Open(const std::string& p
     status = db->Query(kCreateTable, rows);
     if (!status.Ok()) return Failed(status);
   }
+
+  // SQLite opens some files read-only without a word (a write version it does not know in the
+  // header, a read-only file, a folder where its journal cannot be made); every later write
+  // would then fail. A write that is rolled back proves the store can keep what it is given.
+  status = ProbeWrite(*db);
+  if (!status.Ok()) return Failed(status);
 
   auto file = std::unique_ptr<SqlitePreferenceFile>(new SqlitePreferenceFile(std::move(db)));
   status = file->db_->Prepare("INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4)",

@@ -90,7 +90,12 @@ void SqlitePreferenceStore::Write(const PreferenceBatch& batch) {
     if (same != changed.end()) changed.erase(same);
     changed.push_back(change);
   }
-  if (changed.empty() || !db_) return;
+  if (changed.empty()) return;
+  if (!db_) {
+    // Running in memory: the log said so at the start; the player hears it once, here.
+    noticeDue_ = true;
+    return;
+  }
   for (const Entry& e : changed) unsaved_.erase(e.key);
   const SqliteStatus status = db_->WriteAll(changed);
   if (!status.Ok()) {
@@ -115,14 +120,24 @@ void SqlitePreferenceStore::RetryUnsaved() {
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
   if (!values_.HasKey(key)) return;
   values_.DeleteKey(key);
-  if (!db_) return;
+  if (!db_) {
+    noticeDue_ = true;
+    return;
+  }
   const SqliteStatus status = db_->Erase(key);
   if (!status.Ok()) ReportWriteFailure({Entry{key, true, 0, {}}}, status.message);
 }
 
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::All() const { return values_.All(); }
 
+bool SqlitePreferenceStore::TakeSaveFailureNotice() {
+  if (!noticeDue_ || noticeGiven_) return false;
+  noticeGiven_ = true;
+  return true;
+}
+
 void SqlitePreferenceStore::ReportWriteFailure(const std::vector<Entry>& changes, const std::string& reason) {
+  noticeDue_ = true;
   // The values themselves are never logged: strings can hold personal data.
   if (changes.size() == 1) {
     log_.Error(fmt::format("preference store: could not save key '{}' ({}); the change is kept for this session only",

@@ -11,6 +11,7 @@
 #include "scenes/TaskService.h"
 #include "services/OfflineAdvertNetwork.h"
 #include "ui/ClassicUiController.h"
+#include "ui/SaveNotice.h"
 
 namespace qf {
 
@@ -76,6 +77,7 @@ void GameApp::EnterGame(Mode mode) {
   game_ = BuildGameScene(engine_, mode, boardConfig_);
   tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
   BuildGameShell(game_, *engine_.scene(), mode, shell_, &platform_.urls, &prefs_);
+  AddSaveNotice(*engine_.scene(), prefs_);
   // The music goes straight to the named-sound facility, past the effects' sound manager.
   game_.ui->bgmSink = &platform_.sound;
   game_.ui->bgmDatabase = bgmDatabase_;
@@ -118,6 +120,7 @@ void GameApp::EnterMenu() {
   // The menu shows the current tasks, so it runs the task service too (its start-up drops the
   // expired tasks and draws new ones, as at every start).
   tasks_ = &AddTaskService(*engine_.scene(), prefs_, taskNum_);
+  AddSaveNotice(*engine_.scene(), prefs_);
 }
 
 bool GameApp::OnQuitRequested() { return game_.ui && game_.ui->StoreRunningRound(); }

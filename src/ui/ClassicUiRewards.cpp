@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Player.h"
+#include "core/Saturate.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
 #include "data/RegistryCalls.h"
@@ -70,7 +71,7 @@ void ClassicUiController::ShowRvPopup() {
 void ClassicUiController::RewordDiamond(int amount) {
   notices.push_back("RewordDiamond:" + std::to_string(amount));
   if (Inventory* inv = MasterManager::Inventory()) {
-    inv->diamond += amount;
+    inv->diamond = core::SaturatingAdd(inv->diamond, amount);
     ReportTask(TaskType::DiamondGot, amount);
     inv->SaveData();
   }

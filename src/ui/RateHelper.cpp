@@ -1,5 +1,6 @@
 #include "ui/RateHelper.h"
 
+#include "core/Saturate.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
 #include "engine/DateTime.h"
@@ -41,14 +42,14 @@ void RateHelper::Start() {
     prefs->SetString(kFirstOpenTime, FormatDateTime(now));
   }
   firstOpenTime = first.value_or(now);
-  openTimes = ReadCount(*prefs, kOpenTimes, log) + 1;
+  openTimes = core::SaturatingAdd(ReadCount(*prefs, kOpenTimes, log), 1);
   secDayOpenTimes = 0;
 
   const std::int64_t days = DayOf(now) - DayOf(firstOpenTime);
   if (days == 0) {
     if (openTimes == 2) offerScheduled = true;
   } else if (days == 1) {
-    secDayOpenTimes = ReadCount(*prefs, kSecDayOpenTimes, log) + 1;
+    secDayOpenTimes = core::SaturatingAdd(ReadCount(*prefs, kSecDayOpenTimes, log), 1);
     if (secDayOpenTimes == 2) offerScheduled = true;
   }
   prefs->SetInt(kOpenTimes, openTimes);

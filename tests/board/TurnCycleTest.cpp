@@ -295,16 +295,17 @@ TEST_P(RestTests, EachConditionOfRestIsRead) {
 INSTANTIATE_TEST_SUITE_P(Cases, RestTests, ::testing::ValuesIn(kRestCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(TurnCycle, TheGaugesClearingWrapsAScoreNearTheTopLikeEveryOtherScoring) {
+TEST_F(TurnCycle, TheGaugesClearingStopsAScoreNearTheTopLikeEveryOtherScoring) {
   SetBoard(BoardLayout(3, kSolidRow));  // 21 cells
   Player& p = player();
   p.ResetMapDict();  // the clearing finds the rows by their names
   p.totalscore = std::numeric_limits<int>::max() - 2;
   p.Boom();
-  EXPECT_EQ(p.totalscore, std::numeric_limits<int>::min() + 18);
+  EXPECT_EQ(p.totalscore, std::numeric_limits<int>::max()) << "held at the top, never negative";
   EXPECT_EQ(p.needDestoryline->childCount(), 3);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(p.rowCount(), 3) << "the board refills after the clearing";
+  EXPECT_EQ(p.level, 2) << "the score at the top reaches the next level";
+  EXPECT_EQ(p.rowCount(), 4) << "the board refills after the clearing, to what level 2 needs";
 }
 
 TEST_F(TurnCycle, AFreshRoundSettlesWithThreeRowsAtDifficultyTen) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Saturate.h"
 #include "core/Scoring.h"
 
 namespace qf::coretest {
@@ -26,7 +27,8 @@ const ClearCase kClearCases[] = {
     {"TwoRowsRightAfterOne", 2, 3, 1, false, {48, 1}},
     {"TwoRowsAtCounterZeroBecomeACombo", 2, 2, 1, false, {32, 1}},
     {"RushClosingStretchAtLevelFour", 1, 1, 4, true, {64, 8}},
-    {"HugeProductsWrapAtThirtyTwoBits", 10, 100000, 100000, false, {static_cast<int>(800000000000LL % 4294967296LL), 100000}},
+    {"HugeProductsStopAtTheTop", 10, 100000, 100000, false, {INT_MAX, 100000}},
+    {"AHugeLevelInTheStretchStopsAtTheTop", 1, 1, INT_MAX, true, {INT_MAX, INT_MAX}},
 };
 
 class ClearPoints : public ::testing::TestWithParam<ClearCase> {};
@@ -40,12 +42,18 @@ TEST_P(ClearPoints, BaseTimesRowsTimesCounterTimesLevel) {
 INSTANTIATE_TEST_SUITE_P(Clears, ClearPoints, ::testing::ValuesIn(kClearCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(Wrapping, ScoresWrapLikeThirtyTwoBitIntegers) {
-  EXPECT_EQ(core::Wrap32(0x1'0000'0005LL), 5);
-  EXPECT_EQ(core::Wrap32(static_cast<std::int64_t>(INT_MAX) + 1), INT_MIN);
-  EXPECT_EQ(core::AddPoints(INT_MAX, 1), INT_MIN);
+TEST(Saturating, ScoresStopAtTheTopOfThirtyTwoBits) {
+  EXPECT_EQ(core::AddPoints(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(core::AddPoints(2147483640, 48), INT_MAX) << "a clear near the top";
+  EXPECT_EQ(core::AddPoints(0, INT64_MAX), INT_MAX) << "a point count past 32 bits";
+  EXPECT_EQ(core::AddPoints(INT_MAX - 1, 1), INT_MAX);
   EXPECT_EQ(core::AddPoints(100, core::BlastPoints(40, 3)), 220) << "the gauge on 40 cells at level 3";
   EXPECT_EQ(core::AddPoints(-5, 5), 0);
+  EXPECT_EQ(core::BlastPoints(INT_MAX, INT_MAX), static_cast<std::int64_t>(INT_MAX) * INT_MAX);
+  EXPECT_EQ(core::SaturatingAdd(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(core::SaturatingAdd(INT_MAX, INT64_MAX), INT_MAX);
+  EXPECT_EQ(core::SaturatingAdd(INT_MIN, INT64_MIN), INT_MIN);
+  EXPECT_EQ(core::SaturatingAdd(5, -7), -2);
 }
 
 TEST(ClosingStretch, RushFromFifteenSecondsMoveFromFiveMoves) {

@@ -2,6 +2,7 @@
 // level-up change the records, buying props, and that every change is stored at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <string>
@@ -144,6 +145,40 @@ TEST_F(InventoryTest, CoinsStopAtTheInt32EdgeInsteadOfWrapping) {
   Inventory inv = Loaded();
   inv.UpdateBestScore(100);
   EXPECT_EQ(inv.coins, INT_MAX);
+}
+
+// Every sum the inventory keeps, from a stored value at the top: it loads as stored and stays
+// there, in memory and in the store.
+TEST_F(InventoryTest, EverySumStopsAtTheTopAndIsStoredThere) {
+  struct Case {
+    const char* name;
+    const char* key;
+    int Inventory::*field;
+    void (*change)(Inventory&);
+  };
+  const Case cases[] = {
+      {"a pack of FengHuoLun", "flash", &Inventory::flash, [](Inventory& i) { i.BuyFlash(); }},
+      {"a pack of HunTianLing", "sameColor", &Inventory::sameColor, [](Inventory& i) { i.BuySameColor(); }},
+      {"a pack of HuoJianQiang", "hammer", &Inventory::hammer, [](Inventory& i) { i.BuyHammer(); }},
+      {"a task's diamonds", "diamond", &Inventory::diamond, [](Inventory& i) { i.CollectReward(50, 0, 0, 0); }},
+      {"a task's FengHuoLun", "flash", &Inventory::flash, [](Inventory& i) { i.CollectReward(0, 2, 0, 0); }},
+      {"a task's HuoJianQiang", "hammer", &Inventory::hammer, [](Inventory& i) { i.CollectReward(0, 0, 2, 0); }},
+      {"a task's HunTianLing", "sameColor", &Inventory::sameColor, [](Inventory& i) { i.CollectReward(0, 0, 0, 2); }},
+      {"a round's coins", "coins", &Inventory::coins, [](Inventory& i) { i.UpdateBestScore(INT_MAX); }},
+      {"a round started", "classicModeTimes", &Inventory::classicModeTimes, [](Inventory& i) { i.PlayClassicCount(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.SetInt(c.key, INT_MAX);
+    prefs.SetInt("diamond", std::max(prefs.GetInt("diamond", 0), 1000));  // enough for any pack
+    Inventory inv = Loaded();
+    EXPECT_EQ(inv.*c.field, INT_MAX) << "a stored value at the top loads";
+    c.change(inv);
+    EXPECT_EQ(inv.*c.field, INT_MAX);
+    EXPECT_EQ(prefs.GetInt(c.key, 0), INT_MAX);
+    prefs.SetInt(c.key, 0);
+    prefs.SetInt("diamond", 1000);
+  }
 }
 
 TEST_F(InventoryTest, HighestLevelOnlyRisesAndIsSharedByAllModes) {

@@ -32,3 +32,6 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DQF_FUZZ=ON -DQF_WERROR=ON -DQF_BUILD_TESTS=OFF -DQF_BUILD_BENCH=OFF -DQF_BUILD_APP=OFF
 cmake --build "$root/build-fuzz" -j "$jobs"
 ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
+
+# The web page: the driver's suites in wasm under node, and the page played in Chromium.
+"$root/scripts/web-test.sh"

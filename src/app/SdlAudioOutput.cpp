@@ -16,12 +16,14 @@ constexpr int kMusicChannel = 0;
 // late; after that it would sound out of step with what caused it.
 constexpr std::uint64_t kLatestEffectMs = 250;
 constexpr int kDeviceBufferFrames = 1024;
+// What a frame gives to rendering clips in slices: a quarter of a 60 Hz frame.
+constexpr std::uint64_t kSliceBudgetUs = 4000;
 
 int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(const SoundTable& table, Log& log)
-    : table_(table), log_(log) {}
+SdlAudioOutput::SdlAudioOutput(const SoundTable& table, Log& log, ClipBank::Render render)
+    : table_(table), log_(log), render_(render) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (opened_) {
@@ -58,7 +60,7 @@ bool SdlAudioOutput::Open() {
   }
   mix_ = std::move(mix);
   opened_ = true;
-  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, ClipBank::Render::OnWorker, ClipBank::Form::Stereo16);
+  bank_ = std::make_unique<ClipBank>(table_, kSoundRate, render_, ClipBank::Form::Stereo16);
   mix_->AllocateChannels(kChannels);
   mix_->ReserveChannels(1);
   ApplyGains();
@@ -118,6 +120,11 @@ void SdlAudioOutput::Update() {
       pendingEffects_.clear();
     }
     return;
+  }
+  if (render_ == ClipBank::Render::InSlices && !bank_->AllReady()) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const std::uint64_t budget = SDL_GetPerformanceFrequency() * kSliceBudgetUs / 1'000'000;
+    bank_->RenderSome([&] { return SDL_GetPerformanceCounter() - start < budget; });
   }
   if (pendingMusic_ && PlayNow(AudioBus::Music, pendingMusic_->database, pendingMusic_->sound)) pendingMusic_.reset();
   const std::uint64_t now = SDL_GetTicks64();

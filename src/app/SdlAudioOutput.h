@@ -24,8 +24,9 @@ namespace qf {
 
 class SdlAudioOutput final : public AudioOutput {
  public:
-  // `table` and `log` must outlive this. SDL must be started already.
-  SdlAudioOutput(const SoundTable& table, Log& log);
+  // `table` and `log` must outlive this. SDL must be started already. A front end without
+  // threads (the web page) renders in slices: a few milliseconds of each Update().
+  SdlAudioOutput(const SoundTable& table, Log& log, ClipBank::Render render = ClipBank::Render::OnWorker);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -60,6 +61,7 @@ class SdlAudioOutput final : public AudioOutput {
   Log& log_;
   std::unique_ptr<SdlMixerLibrary> mix_;  // set once the device is open
   std::unique_ptr<ClipBank> bank_;
+  ClipBank::Render render_;
   bool tried_ = false, opened_ = false;
   float effectsGain_ = 1.0f, musicGain_ = 1.0f;
   std::map<std::pair<std::string, std::string>, Mix_Chunk*> chunks_;

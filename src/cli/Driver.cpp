@@ -43,7 +43,17 @@ int SecondsToFrames(double seconds) { return static_cast<int>(std::llround(secon
 
 Driver::Driver(AudioOutput* audio) : audio_(audio) {}
 
-const NamedSounds* Driver::sounds() const { return session_ ? session_->sounds.get() : nullptr; }
+Driver::Driver(GameApp& running, const PreferenceStore& prefs, const NamedSounds& sounds)
+    : audio_(nullptr), app_(&running, DriverAppRelease{false}), attachedPrefs_(&prefs), attachedSounds_(&sounds) {}
+
+void DriverAppRelease::operator()(GameApp* app) const {
+  if (owned) delete app;
+}
+
+const NamedSounds* Driver::sounds() const {
+  if (attachedSounds_) return attachedSounds_;
+  return session_ ? session_->sounds.get() : nullptr;
+}
 
 Driver::~Driver() {
   app_.reset();
@@ -65,6 +75,11 @@ std::string Driver::Handle(const std::string& line) {
 Json Driver::Dispatch(const Json& cmd) {
   if (!cmd.contains("cmd") || !cmd["cmd"].is_string()) return Fail("missing string member 'cmd'");
   const std::string name = cmd["cmd"].get<std::string>();
+  // These make or run a game on the driver's own clock and store; an attached driver has none.
+  if (attachedPrefs_ && (name == "start" || name == "restart_app" || name == "quit_app" || name == "set_clock" ||
+                         name == "advance" || name == "settle" || name == "drag" || name == "events" ||
+                         name == "leaderboard" || name == "ads"))
+    return Fail("'" + name + "' needs a game of the driver's own; this one runs in the front end");
   if (name == "start") return Start(cmd);
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
@@ -224,7 +239,7 @@ const Driver::Content& Driver::ReadContent() {
 void Driver::Boot() {
   Session& s = *session_;
   s.prefs.Reload();  // a new process reads what is stored
-  app_ = std::make_unique<GameApp>(s.clock, s.prefs, s.platform, log_, s.config);
+  app_.reset(new GameApp(s.clock, s.prefs, s.platform, log_, s.config));
   if (s.shell) app_->UseShellConfig(*s.shell);
   ++s.appsBooted;
   if (adsSet_) {
@@ -372,7 +387,7 @@ Json Driver::State() {
   Json r = Ok();
   AddShellState(app, r);
   if (!app.game().player) {
-    r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
+    r["music"] = sounds()->musicPlaying() ? "playing" : "stopped";
     r["advert"] = AdvertState();
     AddScreenState(r);
     return r;
@@ -428,7 +443,7 @@ Json Driver::State() {
                       {"sameColor", pm->isHunTianLingActivated},
                       {"hammer", pm->isHammerActivated},
                       {"hunTianLingColor", ShapeColorName(pm->_hunTianLingColor)}};
-  r["music"] = session_->sounds->musicPlaying() ? "playing" : "stopped";
+  r["music"] = sounds()->musicPlaying() ? "playing" : "stopped";
   r["advert"] = AdvertState();
   AddScreenState(r);
   return r;
@@ -436,7 +451,8 @@ Json Driver::State() {
 
 Json Driver::Prefs() {
   Json all = Json::object();
-  for (const auto& e : session_->prefs.All()) {
+  const PreferenceStore& store = attachedPrefs_ ? *attachedPrefs_ : session_->prefs;
+  for (const auto& e : store.All()) {
     if (e.isInt)
       all[e.key] = e.intValue;
     else

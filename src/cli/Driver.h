@@ -20,11 +20,21 @@ class GameObject;
 class ManualClock;
 class NamedSounds;
 
+// An attached driver's app belongs to its front end and is not deleted with the driver.
+struct DriverAppRelease {
+  bool owned = true;
+  void operator()(GameApp* app) const;
+};
+
 class Driver {
  public:
   // The sounds are played into `audio` when given (the desktop's device), else into silence;
   // `audio` must outlive the driver.
   explicit Driver(AudioOutput* audio = nullptr);
+  // A driver over a game that a front end runs on its own clock and store (the web page's test
+  // hook): the commands that look at or touch the running game work on it; those that start,
+  // restart, clock or advance a game of the driver's own are refused. All three outlive the driver.
+  Driver(GameApp& running, const PreferenceStore& prefs, const NamedSounds& sounds);
   ~Driver();
 
   // Never throws: bad input gives {"ok":false,"error":"..."}.
@@ -85,7 +95,9 @@ class Driver {
   std::unique_ptr<Content> content_;
   int contentReads_ = 0;
   std::unique_ptr<Session> session_;
-  std::unique_ptr<GameApp> app_;
+  std::unique_ptr<GameApp, DriverAppRelease> app_;
+  const PreferenceStore* attachedPrefs_ = nullptr;
+  const NamedSounds* attachedSounds_ = nullptr;
 };
 
 }  // namespace qf

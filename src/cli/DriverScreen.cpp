@@ -186,7 +186,7 @@ void Driver::AddScreenState(Json& r) {
                            {"Status", static_cast<int>(task.Status)},
                            {"left", TaskButton::FormatLeft(task.EndTime() - e.LocalNowTicks())}});
   r["tasks"] = std::move(tasks);
-  r["signedIn"] = session_->games.IsSignedIn();
+  r["signedIn"] = app_->platform().games.IsSignedIn();
 }
 
 Json Driver::Leaderboard(const Json& cmd) {

@@ -20,6 +20,32 @@ Result<const Json*> Member(const Json& obj, const char* member) {
   return Result<const Json*>::Ok(&*it);
 }
 
+// Reads JSON and keeps nothing but the first syntax error, in the library's own words.
+struct SyntaxCheck {
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(number_integer_t) { return true; }
+  bool number_unsigned(number_unsigned_t) { return true; }
+  bool number_float(number_float_t, const string_t&) { return true; }
+  bool string(string_t&) { return true; }
+  bool binary(binary_t&) { return true; }
+  bool start_object(std::size_t) { return true; }
+  bool key(string_t&) { return true; }
+  bool end_object() { return true; }
+  bool start_array(std::size_t) { return true; }
+  bool end_array() { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    error = e.what();
+    return false;
+  }
+  std::string error;
+};
+
 }  // namespace
 
 Result<Json> ParseJson(std::string_view text) {
@@ -27,12 +53,13 @@ Result<Json> ParseJson(std::string_view text) {
   // accept "{}\0anything"; a text cut or padded that way must not read as whole.
   if (const auto nul = text.find('\0'); nul != std::string_view::npos)
     return Result<Json>::Fail(fmt::format("parse error at byte {}: NUL byte in JSON text", nul));
-  // The library reports syntax errors only by exception; this is where they stop.
-  try {
-    return Result<Json>::Ok(Json::parse(text.begin(), text.end()));
-  } catch (const std::exception& e) {
-    return Result<Json>::Fail(e.what());
-  }
+  // The library reports a syntax error to a SAX reader before it would throw it, so the error is
+  // read that way: a build whose exceptions cannot be caught (the web page's) must not end on
+  // a damaged save or a bad command line.
+  SyntaxCheck check;
+  Json::sax_parse(text.begin(), text.end(), &check);
+  if (!check.error.empty()) return Result<Json>::Fail(check.error);
+  return Result<Json>::Ok(Json::parse(text.begin(), text.end(), nullptr, false));
 }
 
 std::string DumpCompact(const Json& json) {

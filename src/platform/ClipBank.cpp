@@ -18,7 +18,7 @@ ClipBank::ClipBank(const SoundTable& table, int rate, Render when, Form form) : 
   });
   if (when == Render::Now)
     RenderAll();
-  else
+  else if (when == Render::OnWorker)
     worker_ = std::thread([this] { RenderAll(); });
 }
 
@@ -30,20 +30,44 @@ ClipBank::~ClipBank() {
 void ClipBank::RenderAll() {
   for (auto& slot : order_) {
     if (stop_.load()) return;
-    slot->pcm = RenderSound(slot->def, rate_);
-    if (form_ == Form::Stereo16) {
-      slot->stereo16.resize(slot->pcm.size() * 2);
-      for (std::size_t i = 0; i < slot->pcm.size(); ++i) {
-        const float s = std::clamp(slot->pcm[i], -1.0f, 1.0f);
-        const auto v = static_cast<std::int16_t>(std::lround(s * 32767.0f));
-        slot->stereo16[2 * i] = v;
-        slot->stereo16[2 * i + 1] = v;
-      }
-      Pcm().swap(slot->pcm);
-    }
-    // Release: whoever sees `ready` sees the finished samples.
-    slot->ready.store(true, std::memory_order_release);
+    Keep(*slot, RenderSound(slot->def, rate_));
   }
+}
+
+void ClipBank::Keep(Slot& slot, Pcm pcm) {
+  slot.pcm = std::move(pcm);
+  if (form_ == Form::Stereo16) {
+    slot.stereo16.resize(slot.pcm.size() * 2);
+    for (std::size_t i = 0; i < slot.pcm.size(); ++i) {
+      const float s = std::clamp(slot.pcm[i], -1.0f, 1.0f);
+      const auto v = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+      slot.stereo16[2 * i] = v;
+      slot.stereo16[2 * i + 1] = v;
+    }
+    Pcm().swap(slot.pcm);
+  }
+  // Release: whoever sees `ready` sees the finished samples.
+  slot.ready.store(true, std::memory_order_release);
+}
+
+bool ClipBank::RenderSome(const std::function<bool()>& goOn) {
+  // One note of the music at a time: a long held note with its partials is a few milliseconds
+  // of wasm, and more than that to a piece would overrun the frame's share.
+  constexpr std::size_t kNotesPerPiece = 1;
+  do {
+    if (next_ >= order_.size()) break;
+    Slot& slot = *order_[next_];
+    if (const MusicScore* score = std::get_if<MusicScore>(&slot.def)) {
+      if (!music_) music_ = std::make_unique<MusicRender>(*score, rate_);
+      if (!music_->Step(kNotesPerPiece)) continue;
+      Keep(slot, music_->Finish());
+      music_.reset();
+    } else {
+      Keep(slot, RenderSound(slot.def, rate_));
+    }
+    ++next_;
+  } while (goOn());
+  return AllReady();
 }
 
 void ClipBank::Wait() {

@@ -1,9 +1,11 @@
 #pragma once
 // The rendered clips of a sound table, kept in memory for the run. Rendering the music takes
 // a good part of a second, so on the desktop it happens on a worker thread while the game
-// starts; asking for a clip never waits: a clip not rendered yet is simply not there yet.
+// starts, and in the web page, which has no thread for it, in slices between frames; asking
+// for a clip never waits: a clip not rendered yet is simply not there yet.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +20,8 @@ namespace qf {
 
 class ClipBank {
  public:
-  enum class Render { Now, OnWorker };
+  // InSlices renders only when RenderSome is called.
+  enum class Render { Now, OnWorker, InSlices };
   // The form the clips are kept in: the synthesiser's floats, or interleaved signed 16-bit
   // stereo, the form sound devices take (converted on the same thread, the floats then let go:
   // the music loop alone is 6.7 MB of floats, as much again as its 16-bit stereo).
@@ -38,6 +41,9 @@ class ClipBank {
   bool AllReady() const;
   // Blocks until the worker is done; for tools and tests only, never the game thread.
   void Wait();
+  // A bank rendered in slices: renders a short clip or a few notes of the music at a time while
+  // `goOn()` says there is time left, at least one piece per call. Returns AllReady().
+  bool RenderSome(const std::function<bool()>& goOn);
   int rate() const { return rate_; }
 
  private:
@@ -48,6 +54,8 @@ class ClipBank {
     std::atomic<bool> ready{false};
   };
   void RenderAll();
+  // Keeps the finished samples in the bank's form and marks the slot ready.
+  void Keep(Slot& slot, Pcm pcm);
   const Slot* Ready(const std::string& database, const std::string& sound) const;
 
   int rate_;
@@ -55,6 +63,9 @@ class ClipBank {
   std::vector<std::unique_ptr<Slot>> order_;  // the rendering order
   std::map<std::pair<std::string, std::string>, Slot*> index_;
   std::atomic<bool> stop_{false};
+  // A bank rendered in slices: the next slot in order, and the music it is part way through.
+  std::size_t next_ = 0;
+  std::unique_ptr<MusicRender> music_;
   std::thread worker_;
 };
 

@@ -59,17 +59,35 @@ void AddNote(const Instrument& in, const Note& note, double secondsPerBeat, int 
 
 }  // namespace
 
-Pcm RenderMusic(const MusicScore& score, int rate) {
-  const std::size_t total = SampleCount(score.Seconds(), rate);
-  if (total == 0) return {};
-  std::vector<double> mix(total, 0.0);
-  const double secondsPerBeat = 60.0 / score.tempo;
-  for (const Track& track : score.tracks)
-    for (const Note& note : track.notes) AddNote(track.instrument, note, secondsPerBeat, rate, mix);
-  Pcm out(total);
-  for (std::size_t i = 0; i < total; ++i) out[i] = static_cast<float>(mix[i] * score.gain);
+MusicRender::MusicRender(const MusicScore& score, int rate)
+    : score_(score), rate_(rate), mix_(SampleCount(score.Seconds(), rate), 0.0) {}
+
+bool MusicRender::Step(std::size_t notes) {
+  if (mix_.empty()) return true;
+  const double secondsPerBeat = 60.0 / score_.tempo;
+  for (; track_ < score_.tracks.size(); ++track_, note_ = 0) {
+    const Track& track = score_.tracks[track_];
+    for (; note_ < track.notes.size(); ++note_) {
+      if (notes == 0) return false;
+      AddNote(track.instrument, track.notes[note_], secondsPerBeat, rate_, mix_);
+      --notes;
+    }
+  }
+  return true;
+}
+
+Pcm MusicRender::Finish() {
+  Pcm out(mix_.size());
+  for (std::size_t i = 0; i < mix_.size(); ++i) out[i] = static_cast<float>(mix_[i] * score_.gain);
+  std::vector<double>().swap(mix_);
   synth::Limit(out, kCeiling);
   return out;
+}
+
+Pcm RenderMusic(const MusicScore& score, int rate) {
+  MusicRender render(score, rate);
+  render.Step(static_cast<std::size_t>(-1));
+  return render.Finish();
 }
 
 }  // namespace qf

@@ -19,6 +19,24 @@ Pcm RenderTone(const TonePatch& patch, int rate);
 Pcm RenderMusic(const MusicScore& score, int rate);
 Pcm RenderSound(const SoundDef& def, int rate);
 
+// The music loop rendered a few notes at a time, for a front end with no thread to give it
+// (the web page renders between frames): the same samples as RenderMusic, however the steps
+// are cut. `score` must outlive this.
+class MusicRender {
+ public:
+  MusicRender(const MusicScore& score, int rate);
+  // Adds up to `notes` more notes; true once every note is in.
+  bool Step(std::size_t notes);
+  // The finished loop, once Step has returned true.
+  Pcm Finish();
+
+ private:
+  const MusicScore& score_;
+  int rate_;
+  std::vector<double> mix_;
+  std::size_t track_ = 0, note_ = 0;
+};
+
 // Samples for `seconds` at `rate`, rounded to the nearest whole sample.
 std::size_t SampleCount(double seconds, int rate);
 

@@ -75,7 +75,22 @@ RenameResult RenameWithoutReplacing(const std::string& from, const std::string& 
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return RenameResult::kFailed;
 #endif
   // A hard link never replaces an existing name either; the old name then goes.
-  if (link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? RenameResult::kTaken : RenameResult::kFailed;
+  if (link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EEXIST) return RenameResult::kTaken;
+    // A file system without hard links (the browser's) gets the name claimed first by creating
+    // it exclusively, so that the plain rename then replaces only the empty claim of our own.
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != ENOTSUP) return RenameResult::kFailed;
+    const int claim = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (claim < 0) return errno == EEXIST ? RenameResult::kTaken : RenameResult::kFailed;
+    close(claim);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+      const int saved = errno;
+      unlink(to.c_str());
+      errno = saved;
+      return RenameResult::kFailed;
+    }
+    return RenameResult::kDone;
+  }
   if (unlink(from.c_str()) != 0) {
     const int saved = errno;
     unlink(to.c_str());  // leave things as they were: the damaged file under its own name

@@ -56,6 +56,45 @@ TEST(ClipBank, OnItsWorkerItKeepsTheDevicesFormOnlyAndAnswersWithoutWaiting) {
   }
 }
 
+TEST(ClipBank, InSlicesItRendersOnlyWhenAskedAPieceAtATimeTheSameSamples) {
+  SoundTable t = SmallTable();
+  // A loop of many notes, so the music really is cut into pieces.
+  MusicScore& loop = std::get<MusicScore>(t["BGM"]["loop"]);
+  loop.bars = 4;
+  for (int beat = 0; beat < 16; ++beat) loop.tracks[0].notes.push_back(Note{static_cast<double>(beat), 60 + beat % 7, 0.5});
+  ClipBank bank(t, kSoundRate, ClipBank::Render::InSlices);
+  EXPECT_EQ(bank.Find("Effects", "ping"), nullptr) << "nothing before the first slice";
+  int pieces = 0;
+  const auto onePiece = [&] {
+    ++pieces;
+    return false;
+  };
+  int calls = 0;
+  while (!bank.RenderSome(onePiece)) {
+    ASSERT_LT(++calls, 100) << "the bank never finished";
+    // The short effect comes first; the music is there only once its last note is in.
+    EXPECT_NE(bank.Find("Effects", "ping"), nullptr);
+    EXPECT_EQ(bank.Find("BGM", "loop"), nullptr);
+  }
+  EXPECT_GE(calls, 10) << "the music came in one piece";
+  EXPECT_EQ(*bank.Find("Effects", "ping"), RenderSound(t.at("Effects").at("ping"), kSoundRate));
+  EXPECT_EQ(*bank.Find("BGM", "loop"), RenderSound(t.at("BGM").at("loop"), kSoundRate)) << "cut into pieces, same samples";
+  EXPECT_TRUE(bank.RenderSome([] { return true; })) << "a finished bank stays finished";
+}
+
+TEST(MusicRender, AnyCutIntoStepsGivesTheWholeRendersSamples) {
+  const SoundTable t = SmallTable();
+  const MusicScore& loop = std::get<MusicScore>(t.at("BGM").at("loop"));
+  const Pcm whole = RenderMusic(loop, 22050);
+  for (const std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+    MusicRender r(loop, 22050);
+    int steps = 0;
+    while (!r.Step(step)) ++steps;
+    EXPECT_EQ(r.Finish(), whole) << step;
+    EXPECT_EQ(steps, step == 1 ? 1 : 0) << "two notes: a step of one falls short once, a bigger one never";
+  }
+}
+
 TEST(ClipBank, GoingAwayWhileTheWorkerRendersIsSafe) {
   SoundTable t = SmallTable();
   for (int i = 0; i < 20; ++i) t["BGM"]["loop" + std::to_string(i)] = t["BGM"]["loop"];

@@ -1,0 +1,21 @@
+# cmake -DSRC=web -DDIST=dist -DICONS=dir -P WebDist.cmake
+# Copies the page's files next to the built game and writes the service worker's version.
+file(COPY ${SRC}/index.html ${SRC}/manifest.webmanifest DESTINATION ${DIST})
+file(COPY ${ICONS}/icon-192.png ${ICONS}/icon-512.png DESTINATION ${DIST})
+set(digest "")
+foreach(f quillfall.js quillfall.wasm quillfall.data index.html manifest.webmanifest icon-192.png icon-512.png)
+  file(SHA256 ${DIST}/${f} h)
+  string(APPEND digest ${h})
+endforeach()
+string(SHA256 version "${digest}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${SRC}/sw.js sw)
+string(REPLACE "@QF_WEB_VERSION@" ${version} sw "${sw}")
+file(WRITE ${DIST}/sw.js "${sw}")
+# Nothing else belongs in the page: a file left from an older layout would be served as well.
+file(GLOB present RELATIVE ${DIST} ${DIST}/*)
+foreach(f ${present})
+  if(NOT f MATCHES "^(index\\.html|manifest\\.webmanifest|sw\\.js|icon-(192|512)\\.png|quillfall\\.(js|wasm|data))$")
+    file(REMOVE_RECURSE ${DIST}/${f})
+  endif()
+endforeach()

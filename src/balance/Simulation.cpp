@@ -1,0 +1,145 @@
+#include "balance/Simulation.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "core/Resurrection.h"
+
+namespace qf::balance {
+
+namespace {
+constexpr std::uint64_t kRulesStream = 0;
+constexpr std::uint64_t kBotStream = 1;
+constexpr double kTicksPerSecond = 1e7;
+
+}  // namespace
+
+bool TakeOffer(const SimSettings& s, int gameOverCount, int& diamonds) {
+  if (s.revive == Revive::None) return false;
+  // Diamonds only: no video is ever watched, so the offer is the price without one.
+  const bool video = s.revive == Revive::All;
+  const core::ResurrectOffer offer = core::Resurrect(gameOverCount, video, s.diamondThresholds, s.diamondThresholdForRv);
+  if (offer.kind == core::OfferKind::Results) return false;
+  if (offer.kind == core::OfferKind::Video) return true;
+  if (s.revive == Revive::All) return true;  // the policy pays whatever is asked
+  if (diamonds < offer.price) return false;
+  diamonds -= offer.price;
+  return true;
+}
+
+const char* ReviveName(Revive r) {
+  switch (r) {
+    case Revive::None:
+      return "none";
+    case Revive::Diamonds:
+      return "diamonds";
+    case Revive::All:
+      return "all";
+  }
+  return "none";
+}
+
+std::optional<Revive> ReviveFromName(std::string_view name) {
+  for (Revive r : {Revive::None, Revive::Diamonds, Revive::All})
+    if (name == ReviveName(r)) return r;
+  return std::nullopt;
+}
+
+RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRecord>* turns) {
+  RoundRecord rec;
+  rec.round = round;
+  rec.seed = StreamSeed(settings.seed, static_cast<std::uint64_t>(round), kRulesStream);
+  SimRng draws(rec.seed);
+  SimRng botRng(StreamSeed(settings.seed, static_cast<std::uint64_t>(round), kBotStream));
+  const core::RoundRules& rules = settings.rules;
+  const auto think = static_cast<std::int64_t>(std::llround(settings.thinkSeconds * kTicksPerSecond));
+  int diamonds = settings.diamonds;
+
+  core::RoundState s = core::StartRound(rules, draws);
+  while (rec.moves < settings.maxMoves) {
+    if (s.isGameOver) {
+      if (rules.mode == Mode::Classic && s.end == core::RoundEnd::Stack && TakeOffer(settings, s.gameOverCount, diamonds)) {
+        core::reActiveGame(s, rules, draws);
+        continue;
+      }
+      break;
+    }
+    if (settings.props && core::IsFull(s.gauge)) {
+      core::Boom(s, rules, draws);
+      continue;
+    }
+    const std::optional<Move> m = ChooseMove(settings.bot, s.board, s.nexrow, botRng);
+    if (!m) {
+      // No block can move at all: the player can only wait for the countdown, or is stuck.
+      s.isGameOver = true;
+      if (rules.mode == Mode::Rush) {
+        s.elapsedTicks = std::max(s.elapsedTicks, rules.rushTicks + 1);
+        s.end = core::RoundEnd::Time;
+      }
+      break;
+    }
+    const int clearedBefore = s.stats.rowsCleared;
+    if (core::PlayMove(s, rules, m->y, m->block, m->toX, think, draws) != core::MoveResult::Played) break;
+    ++rec.moves;
+    if (turns)
+      turns->push_back({round, rec.moves, s.board.rows(), s.totalscore, s.level, s.cancelLine,
+                        s.stats.rowsCleared - clearedBefore, s.baselevelscore});
+  }
+  rec.score = s.totalscore;
+  rec.level = s.level;
+  rec.end = s.isGameOver ? s.end : core::RoundEnd::Playing;
+  rec.seconds = static_cast<double>(s.elapsedTicks) / kTicksPerSecond;
+  rec.stats = s.stats;
+  return rec;
+}
+
+SimResult RunSimulation(const SimSettings& settings, Progress progress, void* context) {
+  SimResult result;
+  const int n = std::max(settings.rounds, 0);
+  result.rounds.resize(static_cast<std::size_t>(n));
+  const int turnRounds = std::min(settings.turnRounds, n);
+  std::vector<std::vector<TurnRecord>> turnsOf(static_cast<std::size_t>(turnRounds));
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  std::atomic<long long> moves{0};
+  const auto start = std::chrono::steady_clock::now();
+  const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto work = [&] {
+    for (int r; (r = next.fetch_add(1)) < n;) {
+      std::vector<TurnRecord>* turns = r < turnRounds ? &turnsOf[static_cast<std::size_t>(r)] : nullptr;
+      result.rounds[static_cast<std::size_t>(r)] = PlayRound(settings, r, turns);
+      moves += result.rounds[static_cast<std::size_t>(r)].moves;
+      ++done;
+    }
+  };
+  const int jobs = std::clamp(settings.jobs, 1, 256);
+  std::vector<std::thread> threads;
+  for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+  if (progress) {
+    // The calling thread reports while the others play, and plays too once they are under way.
+    std::thread reporter;
+    std::atomic<bool> finished{false};
+    reporter = std::thread([&] {
+      while (!finished) {
+        for (int i = 0; i < 50 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!finished) progress(context, done.load(), n, moves.load(), seconds());
+      }
+    });
+    work();
+    for (auto& t : threads) t.join();
+    finished = true;
+    reporter.join();
+    progress(context, done.load(), n, moves.load(), seconds());
+  } else {
+    work();
+    for (auto& t : threads) t.join();
+  }
+  result.wallSeconds = seconds();
+  result.totalMoves = moves.load();
+  for (auto& t : turnsOf) result.turns.insert(result.turns.end(), t.begin(), t.end());
+  return result;
+}
+
+}  // namespace qf::balance

@@ -7,12 +7,18 @@ namespace qf::balance {
 
 namespace {
 
-// How good a settled board is: rows cleared first, then the fewest rows.
+// How good a settled board is: rows cleared first, then those cleared by the first move (a
+// clear now is worth as much as one later, and surer), then the fewest rows.
 struct Value {
   int cleared = 0;
+  int now = 0;
   int rows = 0;
-  bool better(const Value& o) const { return cleared != o.cleared ? cleared > o.cleared : rows < o.rows; }
-  bool same(const Value& o) const { return cleared == o.cleared && rows == o.rows; }
+  bool better(const Value& o) const {
+    if (cleared != o.cleared) return cleared > o.cleared;
+    if (now != o.now) return now > o.now;
+    return rows < o.rows;
+  }
+  bool same(const Value& o) const { return cleared == o.cleared && now == o.now && rows == o.rows; }
 };
 
 // The best of `moves` by `value`, ties broken uniformly by the bot's stream.
@@ -101,7 +107,7 @@ std::optional<Move> ChooseMove(BotKind bot, const core::Board& board, const std:
     case BotKind::Greedy:
       return Best(moves, rng, [&](const Move& m) {
         const core::Settled s = core::SettleMove(board, m.y, m.block, m.toX);
-        return Value{s.rowsCleared, s.board.rows()};
+        return Value{s.rowsCleared, s.rowsCleared, s.board.rows()};
       });
     case BotKind::Lookahead: {
       std::vector<Move> second;
@@ -109,10 +115,10 @@ std::optional<Move> ChooseMove(BotKind bot, const core::Board& board, const std:
         const core::Settled first = core::SettleMove(board, m.y, m.block, m.toX);
         const core::Settled entered = Enter(first.board, nexrow);
         LegalMoves(entered.board, second);
-        Value best{first.rowsCleared + entered.rowsCleared, entered.board.rows()};
+        Value best{first.rowsCleared + entered.rowsCleared, first.rowsCleared, entered.board.rows()};
         for (const Move& n : second) {
           const core::Settled s = core::SettleMove(entered.board, n.y, n.block, n.toX);
-          const Value v{first.rowsCleared + entered.rowsCleared + s.rowsCleared, s.board.rows()};
+          const Value v{first.rowsCleared + entered.rowsCleared + s.rowsCleared, first.rowsCleared, s.board.rows()};
           if (v.better(best)) best = v;
         }
         return best;

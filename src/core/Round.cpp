@@ -4,6 +4,7 @@
 
 #include "core/Blast.h"
 #include "core/FreeSpan.h"
+#include "core/Resurrection.h"
 #include "core/RowGen.h"
 #include "core/Scoring.h"
 #include "core/Turn.h"
@@ -12,7 +13,6 @@ namespace qf::core {
 
 namespace {
 
-constexpr int kStackTop = 10;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 // The board's fixed delays, as far as they lengthen a turn: the drop's hand-off, a fall, the
@@ -231,7 +231,7 @@ class Cycle {
     s_.displaygift = 0;
     s_.rvdisplay = false;
     RoundEnd end = RoundEnd::Playing;
-    if (s_.board.rows() >= kStackTop) {
+    if (StackAtTop(s_.board.rows())) {
       s_.gameOverCount += 1;
       end = RoundEnd::Stack;
     } else if (rules_.mode == Mode::Move && s_.move >= rules_.moveLimit) {
@@ -349,8 +349,8 @@ MoveResult PlayMove(RoundState& s, const RoundRules& rules, int y, int block, in
 
 void reActiveGame(RoundState& s, const RoundRules& rules, DrawRef draw) {
   s.board.Clear();  // the rows flew away when the round ended
-  s.MinRows = 7;
-  s.baselevelscore = 45;
+  s.MinRows = kResurrectMinRows;
+  s.baselevelscore = kResurrectDifficulty;
   s.isGameOver = false;
   s.end = RoundEnd::Playing;
   ++s.stats.resurrections;

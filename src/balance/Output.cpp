@@ -66,14 +66,14 @@ void WriteRounds(std::ostream& out, const ModeRun& run) {
   }
 }
 
-void WriteTurnsHeader(std::ostream& out) { out << "mode,bot,round,move,rows,score,level,combo,cleared,difficulty\n"; }
+void WriteTurnsHeader(std::ostream& out) { out << "mode,bot,round,move,rows,score,level,combo,cleared,difficulty,low\n"; }
 
 void WriteTurns(std::ostream& out, const ModeRun& run) {
   const char* mode = ModeName(run.settings.rules.mode);
   const char* bot = BotName(run.settings.bot);
   for (const TurnRecord& t : run.result.turns)
     out << mode << ',' << bot << ',' << t.round << ',' << t.move << ',' << t.rows << ',' << t.score << ',' << t.level
-        << ',' << t.combo << ',' << t.cleared << ',' << t.difficulty << '\n';
+        << ',' << t.combo << ',' << t.cleared << ',' << t.difficulty << ',' << t.low << '\n';
 }
 
 void WriteSummary(std::ostream& out, const std::vector<ModeRun>& runs) {

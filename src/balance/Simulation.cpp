@@ -85,7 +85,7 @@ RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRe
     ++rec.moves;
     if (turns)
       turns->push_back({round, rec.moves, s.board.rows(), s.totalscore, s.level, s.cancelLine,
-                        s.stats.rowsCleared - clearedBefore, s.baselevelscore});
+                        s.stats.rowsCleared - clearedBefore, s.baselevelscore, s.turnLowRows});
   }
   rec.score = s.totalscore;
   rec.level = s.level;

@@ -40,6 +40,7 @@ struct TurnRecord {
   int combo = 0;          // cancelLine after the move
   int cleared = 0;        // full rows cleared by the move's turn
   int difficulty = 0;     // baselevelscore after the move
+  int low = 0;            // the fewest rows during the move's turn (its clears done, before the refill)
 };
 
 struct RoundRecord {

@@ -200,6 +200,7 @@ class Cycle {
       }
       if (gone == 0) return;
       s_.board.RemoveRows(gone);
+      s_.turnLowRows = std::min(s_.turnLowRows, s_.board.rows());
       s_.turnSeconds += kClearDrop;
     }
   }
@@ -333,6 +334,7 @@ MoveResult PlayMove(RoundState& s, const RoundRules& rules, int y, int block, in
   if (rules.mode == Mode::Move) s.move += 1;
   // playgame(true)
   s.turnSeconds = kHandOff;
+  s.turnLowRows = s.board.rows();
   s.iscancel = false;
   s.MinRows = 3;
   s.userTrige = true;

@@ -69,6 +69,7 @@ struct RoundState {
   std::int64_t elapsedTicks = 0;  // Rush: time since the countdown started
   RoundEnd end = RoundEnd::Playing;
   double turnSeconds = 0;         // what the last turn took on the board's clock
+  int turnLowRows = 0;            // the fewest rows the last turn's clears left, before any refill
   RoundStats stats;
 };
 

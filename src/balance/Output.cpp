@@ -50,7 +50,7 @@ double Quantile(const std::vector<double>& sorted, double q) {
 
 void WriteRoundsHeader(std::ostream& out) {
   out << "mode,bot,seed,round,moves,score,level,rows_cleared,best_combo,flash_blocks,gift_rows,resurrections,end,"
-         "seconds,flash_chances,gift_expected,rows_made,blocks_made,flash_fired\n";
+         "seconds,flash_chances,gift_expected,rows_made,blocks_made,flash_fired,props_used\n";
 }
 
 void WriteRounds(std::ostream& out, const ModeRun& run) {
@@ -62,7 +62,7 @@ void WriteRounds(std::ostream& out, const ModeRun& run) {
         << ',' << st.rowsCleared << ',' << st.bestCombo << ',' << st.flashBlocks << ',' << st.giftRows << ','
         << st.resurrections << ',' << (r.end == core::RoundEnd::Playing ? "cut" : core::RoundEndName(r.end)) << ','
         << Num(r.seconds) << ',' << st.flashChances << ',' << Num(st.giftExpected) << ',' << st.rowsMade << ','
-        << st.blocksMade << ',' << st.flashFired << '\n';
+        << st.blocksMade << ',' << st.flashFired << ',' << st.propsUsed << '\n';
   }
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint64_t kRulesStream = 0;
 constexpr std::uint64_t kBotStream = 1;
 constexpr double kTicksPerSecond = 1e7;
+constexpr int kFengHuoLunLevel = 3;  // the prop is usable from this level on
+constexpr int kPropRows = 8;         // the bot reaches for a prop at this stack
 
 }  // namespace
 
@@ -47,6 +49,22 @@ std::optional<Revive> ReviveFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<PropUse> ChooseProp(const SimSettings& settings, const core::RoundState& s, int fengHuoLunLeft) {
+  if (!settings.props || s.isGameOver) return std::nullopt;
+  if (core::IsFull(s.gauge)) return PropUse{PropUse::Boom, 0, 0};
+  if (fengHuoLunLeft <= 0 || s.level < kFengHuoLunLevel || s.board.rows() < kPropRows) return std::nullopt;
+  // The block whose blast takes the most cells; the first of the board's order on a tie.
+  std::optional<PropUse> best;
+  int most = 0;
+  for (int y = 0; y < s.board.rows(); ++y)
+    for (int i = 0; i < s.board.row(y).count; ++i)
+      if (const int c = core::FengHuoLunCells(s.board, y, i); c > most) {
+        most = c;
+        best = PropUse{PropUse::FengHuoLun, y, i};
+      }
+  return best;
+}
+
 RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRecord>* turns) {
   RoundRecord rec;
   rec.round = round;
@@ -56,6 +74,7 @@ RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRe
   const core::RoundRules& rules = settings.rules;
   const auto think = static_cast<std::int64_t>(std::llround(settings.thinkSeconds * kTicksPerSecond));
   int diamonds = settings.diamonds;
+  int fengHuoLun = settings.fengHuoLun;
 
   core::RoundState s = core::StartRound(rules, draws);
   while (rec.moves < settings.maxMoves) {
@@ -66,8 +85,13 @@ RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRe
       }
       break;
     }
-    if (settings.props && core::IsFull(s.gauge)) {
-      core::Boom(s, rules, draws);
+    if (const auto use = ChooseProp(settings, s, fengHuoLun)) {
+      if (use->kind == PropUse::Boom) {
+        core::Boom(s, rules, draws);
+      } else {
+        --fengHuoLun;
+        core::FengHuoLun(s, rules, use->y, use->block, draws);
+      }
       continue;
     }
     const std::optional<Move> m = ChooseMove(settings.bot, s.board, s.nexrow, botRng);

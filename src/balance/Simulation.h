@@ -21,7 +21,10 @@ struct SimSettings {
   std::uint64_t seed = 1;
   int rounds = 1000;
   int jobs = 1;
-  bool props = false;                   // the bot spends a full power gauge
+  // The bot spends a full power gauge at once, and fires FengHuoLun (from level 3, while the
+  // starting stock lasts) when the stack is at 8 rows or more.
+  bool props = false;
+  int fengHuoLun = 3;                   // the starting stock of the prop
   double thinkSeconds = 1.5;            // Rush: the player's time per move
   Revive revive = Revive::None;
   int diamonds = 30;                    // what a new player holds, for Revive::Diamonds
@@ -65,6 +68,15 @@ struct SimResult {
 // top; Revive::Diamonds pays the price without a video out of `diamonds`, Revive::All takes
 // every offer, the first two as videos.
 bool TakeOffer(const SimSettings& s, int gameOverCount, int& diamonds);
+
+// What the bot does with its props before its next move, if anything: spend a full gauge, or
+// fire FengHuoLun at the block whose blast takes the most cells.
+struct PropUse {
+  enum Kind { Boom, FengHuoLun } kind = Boom;
+  int y = 0;
+  int block = 0;
+};
+std::optional<PropUse> ChooseProp(const SimSettings& s, const core::RoundState& state, int fengHuoLunLeft);
 
 // One round, start to end. `turns` (may be null) receives every move.
 RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRecord>* turns);

@@ -116,9 +116,10 @@ class Cycle {
     return false;
   }
 
-  // FlashDestroyBlock: the Flash block at `index` of row `y` and the blocks of its blast leave,
-  // each cell scoring `level`. Rows already taken out this pass are no longer on the board.
-  void FlashBlast(int y, int index, unsigned gone) {
+  // FlashDestroyBlock (and FengHuoLunDestroyBlock): the block at `index` of row `y` and the
+  // blocks of its blast leave, each cell scoring `level`, and the board settles as after a prop.
+  // Rows already taken out this pass are no longer on the board.
+  int Blast(int y, int index, unsigned gone) {
     std::vector<BlastRow> rows;
     std::vector<int> ys;
     for (int r = s_.board.rows() - 1; r >= 0; --r) {
@@ -146,11 +147,19 @@ class Cycle {
       for (int i = row.count - 1; i >= 0; --i)
         if (taken[static_cast<std::size_t>(r)] & (1u << row.blocks[static_cast<std::size_t>(i)].x)) row.Erase(i);
     }
-    ++s_.stats.flashFired;
     s_.totalscore = AddPoints(s_.totalscore, BlastPoints(cells, s_.level));
     ScoreAndLevel();
     propSettling_ = true;  // updategameafterdj
     s_.turnSeconds += kBlast;
+    return cells;
+  }
+
+  // The settling after a prop that was not fired from inside a clear: its poller finds rest,
+  // scores, and settles.
+  void AfterProp() {
+    propSettling_ = false;
+    ClearPasses();
+    Settle();
   }
 
   // calrowscore, and the passes that follow while the rows above drop: full rows are cleared
@@ -172,7 +181,8 @@ class Cycle {
             // Still in its row: an earlier blast of the row may have taken it along.
             for (int k = 0; k < row.count; ++k)
               if (row.blocks[static_cast<std::size_t>(k)] == b) {
-                FlashBlast(y, k, gone);
+                ++s_.stats.flashFired;
+                Blast(y, k, gone);
                 break;
               }
           }
@@ -361,8 +371,35 @@ void reActiveGame(RoundState& s, const RoundRules& rules, DrawRef draw) {
   cycle.Settle();
 }
 
+int FengHuoLunCells(const Board& board, int y, int index) {
+  if (y < 0 || y >= board.rows() || index < 0 || index >= board.row(y).count) return 0;
+  std::vector<BlastRow> rows;
+  for (int r = board.rows() - 1; r >= 0; --r) {
+    BlastRow br{r, {}};
+    for (int i = 0; i < board.row(r).count; ++i)
+      br.blocks.push_back({board.row(r).blocks[static_cast<std::size_t>(i)].x, board.row(r).blocks[static_cast<std::size_t>(i)].len});
+    rows.push_back(std::move(br));
+  }
+  const BlastRow& own = rows[static_cast<std::size_t>(board.rows() - 1 - y)];
+  int cells = 0;
+  for (const BlastTarget& t : BlastPattern(rows, own, index))
+    cells += (t.row == BlastTarget::kOwnRow ? own : rows[static_cast<std::size_t>(t.row)]).blocks[static_cast<std::size_t>(t.block)].len;
+  return cells;
+}
+
+int FengHuoLun(RoundState& s, const RoundRules& rules, int y, int index, DrawRef draw) {
+  if (s.isGameOver || y < 0 || y >= s.board.rows() || index < 0 || index >= s.board.row(y).count) return 0;
+  Cycle cycle(s, rules, draw);
+  ++s.stats.propsUsed;
+  s.turnSeconds = 0;
+  const int cells = cycle.Blast(y, index, 0);
+  cycle.AfterProp();
+  return cells;
+}
+
 bool Boom(RoundState& s, const RoundRules& rules, DrawRef draw) {
   if (s.isGameOver || !IsFull(s.gauge)) return false;
+  ++s.stats.propsUsed;
   s.gauge = Reset(s.gauge);
   int cells = 0;
   for (int y = 0; y < s.board.rows(); ++y) cells += s.board.row(y).cells();

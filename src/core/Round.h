@@ -45,6 +45,7 @@ struct RoundStats {
   int rvOffers = 0;         // cleared gift blocks that offered their reward
   int resurrections = 0;
   int levelUps = 0;
+  int propsUsed = 0;        // FengHuoLun fired and gauges spent
 };
 
 struct RoundState {
@@ -89,6 +90,13 @@ bool TimeRunOut(const RoundState& s, const RoundRules& rules);
 // A resurrection after the stack reached the top in Classic: the board is gone, the round goes
 // on from an empty board at a raised difficulty.
 void reActiveGame(RoundState& s, const RoundRules& rules, DrawRef draw);
+
+// The FengHuoLun prop fired at the block at `index` of row `y`: its blast pattern leaves, every
+// cell scoring `level`, and the board settles as after any prop (no owed row). Answers the cells
+// taken; 0 and no change when the round is over or there is no such block.
+int FengHuoLun(RoundState& s, const RoundRules& rules, int y, int index, DrawRef draw);
+// The cells FengHuoLun would take at that block, without taking them.
+int FengHuoLunCells(const Board& board, int y, int index);
 
 // The full gauge's clearing (Boom): every cell scores `level`, the board starts again.
 bool Boom(RoundState& s, const RoundRules& rules, DrawRef draw);

@@ -86,6 +86,12 @@ class GameSide {
   Json State() { return Send({{"cmd", "state"}}); }
   double Settle() { return Send({{"cmd", "settle"}, {"timeout", 120}})["seconds"].get<double>(); }
   void Advance(double s) { Send({{"cmd", "advance"}, {"seconds", s}}); }
+  void Press(double x, double y) {
+    Send({{"cmd", "pointer"}, {"phase", "down"}, {"x", x}, {"y", y}});
+    Advance(1.0 / 60);
+    Send({{"cmd", "pointer"}, {"phase", "up"}, {"x", x}, {"y", y}});
+    Advance(1.0 / 60);
+  }
   void SetClock(std::int64_t ticks) { Send({{"cmd", "set_clock"}, {"now", FormatDateTime(ticks)}}); }
 
   Popup* Shown(const char* name) {
@@ -136,6 +142,7 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
     // Each round starts at its own second, so its draws are its own.
     draw.ticks = firstMorning + static_cast<std::int64_t>((o.seed * 100'003 + static_cast<std::uint64_t>(round)) % 100'000'000) * kTicksPerSecond;
     int diamonds = settings.diamonds;
+    int fengHuoLun = settings.fengHuoLun;
     const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;
     balance::SimRng botRng(balance::StreamSeed(o.seed, static_cast<std::uint64_t>(round), 1));
     std::string where = std::string(ModeName(mode)) + " round " + std::to_string(round);
@@ -190,6 +197,22 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
           break;
         }
         if (move >= kMaxCheckMoves) break;
+        if (const auto use = balance::ChooseProp(settings, s, fengHuoLun)) {
+          if (use->kind == balance::PropUse::Boom) {
+            game.Send({{"cmd", "tap"}, {"target", "ClickDetector"}});
+            core::Boom(s, settings.rules, draw);
+          } else {
+            const core::Block& b = s.board.row(use->y).blocks[static_cast<std::size_t>(use->block)];
+            game.Send({{"cmd", "tap"}, {"target", "fengHuoLunProp"}});
+            game.Press(b.x + b.len / 2.0, use->y + 0.5);
+            --fengHuoLun;
+            ++result.fengHuoLun;
+            core::FengHuoLun(s, settings.rules, use->y, use->block, draw);
+          }
+          game.Settle();
+          ++result.props;
+          continue;
+        }
         const std::optional<balance::Move> m = balance::ChooseMove(settings.bot, s.board, s.nexrow, botRng);
         if (!m) break;
         const int x = s.board.row(m->y).blocks[static_cast<std::size_t>(m->block)].x;

@@ -1,5 +1,6 @@
 #include "sim/Check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -78,13 +79,19 @@ std::string Row(const std::vector<int>& r) {
 
 class GameSide {
  public:
+  // The driver's reply; a refused command is kept as the first error, and the rest of the round
+  // is not trusted after it.
   Json Send(const Json& cmd) {
-    Json reply = Json::parse(driver_.Handle(cmd.dump()));
-    if (!reply.value("ok", false)) throw std::runtime_error(cmd.dump() + " -> " + reply.dump());
+    Json reply = Json::parse(driver_.Handle(cmd.dump()), nullptr, false);
+    if (reply.is_discarded() || !reply.value("ok", false)) {
+      if (error_.empty()) error_ = cmd.dump() + " -> " + (reply.is_discarded() ? "an unreadable reply" : reply.dump());
+      return Json{{"ok", false}};
+    }
     return reply;
   }
+  const std::string& error() const { return error_; }
   Json State() { return Send({{"cmd", "state"}}); }
-  double Settle() { return Send({{"cmd", "settle"}, {"timeout", 120}})["seconds"].get<double>(); }
+  double Settle() { return Send({{"cmd", "settle"}, {"timeout", 120}}).value("seconds", 0.0); }
   void Advance(double s) { Send({{"cmd", "advance"}, {"seconds", s}}); }
   void Press(double x, double y) {
     Send({{"cmd", "pointer"}, {"phase", "down"}, {"x", x}, {"y", y}});
@@ -123,6 +130,7 @@ class GameSide {
 
  private:
   Driver driver_;
+  std::string error_;
 };
 
 }  // namespace
@@ -146,7 +154,7 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
     const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;
     balance::SimRng botRng(balance::StreamSeed(o.seed, static_cast<std::uint64_t>(round), 1));
     std::string where = std::string(ModeName(mode)) + " round " + std::to_string(round);
-    try {
+    {
       game.Send({{"cmd", "start"},
                  {"mode", ModeName(mode)},
                  {"now", FormatDateTime(draw.ticks)},
@@ -162,6 +170,7 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
       for (;;) {
         game.DeclineGiftOffers();
         const Json st = game.State();
+        if (!game.error().empty()) break;
         const RowsText coreRows = RowsOf(s.board), gameRows = RowsOf(st);
         const std::vector<int> gameNext = st["nexrow"].get<std::vector<int>>();
         const bool gameOver = st["isGameOver"].get<bool>();
@@ -226,7 +235,8 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
         const Json drag = game.Send({{"cmd", "drag"}, {"x", x}, {"y", m->y}, {"to", m->toX}});
         ++move;
         ++result.moves;
-        if (!drag["moved"].get<bool>()) {
+        if (!game.error().empty()) break;
+        if (!drag.value("moved", false)) {
           ++result.failures;
           err << where << ", move " << move << ": the game refused the move of the block at " << x << "," << m->y
               << " to " << m->toX << "\n";
@@ -235,9 +245,10 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
         result.gameSeconds += game.Settle();
         result.modelSeconds += s.turnSeconds;
       }
-    } catch (const std::exception& e) {
+    }
+    if (!game.error().empty()) {
       ++result.failures;
-      err << where << ": the driver answered an error: " << e.what() << "\n";
+      err << where << ": the driver answered an error: " << game.error() << "\n";
     }
   }
   return result;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kFirstMorning = "12/23/2026 10:00:00";
+constexpr std::int64_t kRoundSpacing = 3607;  // seconds between the starts of two check rounds
 // A check round that is still going after this many moves has shown what it can.
 constexpr int kMaxCheckMoves = 400;
 // A best score no round reaches, so no record notice comes up over the board.
@@ -147,8 +148,10 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
     ++result.rounds;
     GameSide game;
     BoardDraw draw;
-    // Each round starts at its own second, so its draws are its own.
-    draw.ticks = firstMorning + static_cast<std::int64_t>((o.seed * 100'003 + static_cast<std::uint64_t>(round)) % 100'000'000) * kTicksPerSecond;
+    // Each round starts at its own time, an hour and a bit after the one before: the draw folds
+    // the clock's two halves together, and starts a second apart can deal overlapping rows.
+    const std::uint64_t slot = (o.seed * 1'000'003 + static_cast<std::uint64_t>(round)) % 100'000;
+    draw.ticks = firstMorning + static_cast<std::int64_t>(slot) * kRoundSpacing * kTicksPerSecond;
     int diamonds = settings.diamonds;
     int fengHuoLun = settings.fengHuoLun;
     const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;

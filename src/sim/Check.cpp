@@ -136,9 +136,11 @@ class GameSide {
 
 }  // namespace
 
-CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a, std::ostream& err) {
+CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a, std::ostream& err,
+                      const std::function<void(core::RoundRules&)>& alterCore) {
   CheckResult result;
   balance::SimSettings settings = SettingsFor(mode, o, a);
+  if (alterCore) alterCore(settings.rules);
   // The game's wall clock only takes whole seconds, and stands still during a turn.
   settings.rules.timedTurns = false;
   const std::int64_t think = std::max<std::int64_t>(1, std::llround(o.think)) * kTicksPerSecond;

@@ -2,6 +2,7 @@
 // The proof that the rules core plays the game: the same rounds played through the core and
 // through the whole game (the headless driver's scenes, components and timings), with the same
 // draws and the same moves, compared after every move.
+#include <functional>
 #include <iosfwd>
 
 #include "sim/Options.h"
@@ -21,7 +22,9 @@ struct CheckResult {
 };
 
 // `rounds` rounds of `mode`; every difference is written to `err` with the round, the move and
-// both boards. Stops a round at its first difference.
-CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a, std::ostream& err);
+// both boards. Stops a round at its first difference. `alterCore`, when given, changes the
+// core's rules alone: the check's own proof that it catches a core that plays otherwise.
+CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a, std::ostream& err,
+                      const std::function<void(core::RoundRules&)>& alterCore = {});
 
 }  // namespace qf::sim

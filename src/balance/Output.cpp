@@ -8,12 +8,14 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/RowGen.h"
+
 namespace qf::balance {
 
 namespace {
 
 // The rules' own chance that a block drawn with the streak at 2 or more is a Flash block.
-constexpr double kFlashShare = 0.40;
+constexpr double kFlashShare = core::kFlashBelow / 100.0;
 
 std::string Num(double v) {
   if (!std::isfinite(v)) return "null";

@@ -26,11 +26,14 @@ constexpr double kBlast = 0.3 + kPoll;
 constexpr double kOwedRowWait = 0.5 + kPoll;
 constexpr double kRise = 0.3;
 
-// 1 - 0.26^k: some of k normal blocks of a gift row draws d of 26 or more.
+// The chance that a row of k normal blocks, entering where a gift may be granted, carries one:
+// its own draw allows gifts (26 in 100) and some block's draw grants it (each misses 26 in 100).
 double GiftChance(int normalBlocks) {
+  const double rowAllows = (kGiftAtMost + 1) / 100.0;
+  const double blockMisses = kFilledFrom / 100.0;
   double miss = 1;
-  for (int i = 0; i < normalBlocks; ++i) miss *= 0.26;
-  return 0.26 * (1 - miss);
+  for (int i = 0; i < normalBlocks; ++i) miss *= blockMisses;
+  return rowAllows * (1 - miss);
 }
 
 class Cycle {
@@ -54,7 +57,7 @@ class Cycle {
     const RowTemplates templates{{rules_.normalTemplates, rules_.normalTemplates, rules_.normalTemplates, rules_.normalTemplates},
                                  rules_.flashTemplates};
     // Whether this row could carry a gift at all, before its draws decide it.
-    const bool giftPossible = !ctx.giftOnBoard && ctx.rowCount == 7 && ctx.displaygift == 0;
+    const bool giftPossible = !ctx.giftOnBoard && ctx.rowCount == kGiftRows && ctx.displaygift == 0;
     int streak = ctx.movenotcancelblock;
     const RowPlan plan = lastrowgenerator(s_.nexrow, templates, ctx, draw_);
     s_.movenotcancelblock = plan.movenotcancelblock;

@@ -1,6 +1,8 @@
 #include "sim/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 
 namespace qf::sim {
@@ -37,7 +39,10 @@ Result<Options> ParseOptions(const std::vector<std::string>& args) {
       o.props = true;
       continue;
     }
-    if (i + 1 >= args.size()) return R::Fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
+    static constexpr const char* kValued[] = {"--mode", "--rounds", "--bot", "--seed", "--jobs",
+                                              "--out",  "--think",  "--revive", "--check"};
+    if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued)) return R::Fail("unknown argument " + a);
+    if (i + 1 >= args.size()) return R::Fail(a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--mode") {
       if (v == "all") {
@@ -72,8 +77,6 @@ Result<Options> ParseOptions(const std::vector<std::string>& args) {
       o.revive = *r;
     } else if (a == "--check") {
       if (!Whole(v, o.check, 1, 1'000'000)) return R::Fail("--check must be a whole number from 1 to 1000000");
-    } else {
-      return R::Fail("unknown argument " + a);
     }
   }
   return R::Ok(o);

@@ -15,12 +15,14 @@ namespace {
 
 struct ProgressLine {
   const char* mode;
+  bool shown = false;
 };
 
 // One line on stderr, rewritten in place, for runs long enough to wait for.
 void ShowProgress(void* context, int done, int total, long long moves, double seconds) {
-  if (seconds < 1.0 && done < total) return;
-  const auto* p = static_cast<ProgressLine*>(context);
+  auto* p = static_cast<ProgressLine*>(context);
+  if (seconds < 1.0 && !p->shown) return;
+  p->shown = true;
   std::fprintf(stderr, "\r%s: %d/%d rounds, %lld turns, %.1f s, %.0f turns/s", p->mode, done, total, moves, seconds,
                seconds > 0 ? static_cast<double>(moves) / seconds : 0.0);
   if (done >= total) std::fputc('\n', stderr);
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   for (Mode mode : o.modes) {
     balance::ModeRun run;
     run.settings = sim::SettingsFor(mode, o, authored.value());
-    ProgressLine line{ModeName(mode)};
+    ProgressLine line{ModeName(mode), false};
     run.result = balance::RunSimulation(run.settings, ShowProgress, &line);
     runs.push_back(std::move(run));
   }

@@ -30,12 +30,15 @@ TEST(SimOptions, BadValuesAreRefusedByName) {
   const std::vector<std::vector<std::string>> bad = {
       {"--mode", "classic"}, {"--rounds", "-1"}, {"--rounds", "1x"}, {"--bot", "smart"}, {"--jobs", "0"},
       {"--think", "-1"},     {"--think", "nan"}, {"--revive", "some"}, {"--check", "0"}, {"--seed"},
-      {"--frobnicate", "1"}, {"--out", ""}};
+      {"--frobnicate", "1"}, {"--out", ""},        {"--frobnicate"}};
   for (const auto& args : bad) {
     const auto o = sim::ParseOptions(args);
     EXPECT_FALSE(o.ok()) << args[0];
     if (!o.ok()) {
       EXPECT_NE(o.error().find(args[0]), std::string::npos) << o.error();
+      if (args[0] == "--frobnicate") {
+        EXPECT_EQ(o.error(), "unknown argument --frobnicate");
+      }
     }
   }
 }

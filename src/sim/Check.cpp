@@ -134,6 +134,117 @@ class GameSide {
   std::string error_;
 };
 
+// One round through both sides, compared after its start and after every move, resurrection
+// and prop; it stops at the first difference.
+void CheckRound(Mode mode, int round, const balance::SimSettings& settings, const Options& o, std::int64_t think,
+                std::int64_t firstMorning, CheckResult& result, std::ostream& err) {
+  GameSide game;
+  BoardDraw draw;
+  // Each round starts at its own time, an hour and a bit after the one before: the draw folds
+  // the clock's two halves together, and starts a second apart can deal overlapping rows.
+  const std::uint64_t slot = (o.seed * 1'000'003 + static_cast<std::uint64_t>(round)) % 100'000;
+  draw.ticks = firstMorning + static_cast<std::int64_t>(slot) * kRoundSpacing * kTicksPerSecond;
+  int diamonds = settings.diamonds;
+  int fengHuoLun = settings.fengHuoLun;
+  const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;
+  balance::SimRng botRng(balance::StreamSeed(o.seed, static_cast<std::uint64_t>(round), 1));
+  const std::string where = std::string(ModeName(mode)) + " round " + std::to_string(round);
+  game.Send({{"cmd", "start"},
+             {"mode", ModeName(mode)},
+             {"now", FormatDateTime(draw.ticks)},
+             {"holdWall", true},
+             {"prefs", {{"bestScore", kUnreachedBest}, {"bestScoreR", kUnreachedBest}, {"bestScoreM", kUnreachedBest},
+                        {"diamond", gameDiamonds}}}});
+  game.Send({{"cmd", "ads"}, {"fill", false}});  // no videos: every offer is a diamond offer
+  game.Settle();
+  core::RoundState s = core::StartRound(settings.rules, draw);
+
+  int move = 0;
+  bool resurrected = false;
+  for (;;) {
+    game.DeclineGiftOffers();
+    const Json st = game.State();
+    if (!game.error().empty()) break;
+    const RowsText coreRows = RowsOf(s.board), gameRows = RowsOf(st);
+    const std::vector<int> gameNext = st["nexrow"].get<std::vector<int>>();
+    const bool gameOver = st["isGameOver"].get<bool>();
+    // Once a round is over the game's board flies away; what is left to compare is the rest.
+    const bool bothOver = gameOver && s.isGameOver;
+    if ((!bothOver && coreRows != gameRows) || gameNext != s.nexrow || st["totalscore"].get<int>() != s.totalscore ||
+        st["level"].get<int>() != s.level || gameOver != s.isGameOver) {
+      ++result.failures;
+      err << where << ", " << (resurrected ? "after the resurrection at move " : "after move ") << move
+          << ": the core and the game differ\n"
+          << "  core: score " << s.totalscore << ", level " << s.level << ", nexrow " << Row(s.nexrow)
+          << ", over " << s.isGameOver << ", difficulty " << s.baselevelscore << ", combo " << s.cancelLine << "\n"
+          << Picture(coreRows) << "  game: score " << st["totalscore"] << ", level " << st["level"] << ", nexrow "
+          << Row(gameNext) << ", over " << gameOver << ", difficulty " << st["baselevelscore"] << ", combo "
+          << st["cancelLine"] << "\n"
+          << Picture(gameRows);
+      break;
+    }
+    resurrected = false;
+    if (s.isGameOver) {
+      if (mode == Mode::Classic && s.end == core::RoundEnd::Stack && balance::TakeOffer(settings, s.gameOverCount, diamonds)) {
+        if (!game.PayResurrection()) {
+          ++result.failures;
+          err << where << ", move " << move << ": the game offered no resurrection to pay for\n";
+          break;
+        }
+        game.Settle();
+        core::reActiveGame(s, settings.rules, draw);
+        ++result.resurrections;
+        resurrected = true;
+        continue;
+      }
+      break;
+    }
+    if (move >= kMaxCheckMoves) break;
+    if (const auto use = balance::ChooseProp(settings, s, fengHuoLun)) {
+      if (use->kind == balance::PropUse::Boom) {
+        game.Send({{"cmd", "tap"}, {"target", "ClickDetector"}});
+        core::Boom(s, settings.rules, draw);
+      } else {
+        const core::Block& b = s.board.row(use->y).blocks[static_cast<std::size_t>(use->block)];
+        game.Send({{"cmd", "tap"}, {"target", "fengHuoLunProp"}});
+        game.Press(b.x + b.len / 2.0, use->y + 0.5);
+        --fengHuoLun;
+        ++result.fengHuoLun;
+        core::FengHuoLun(s, settings.rules, use->y, use->block, draw);
+      }
+      game.Settle();
+      ++result.props;
+      continue;
+    }
+    const std::optional<balance::Move> m = balance::ChooseMove(settings.bot, s.board, s.nexrow, botRng);
+    if (!m) break;
+    const int x = s.board.row(m->y).blocks[static_cast<std::size_t>(m->block)].x;
+    if (mode == Mode::Rush) {
+      draw.ticks += think;
+      game.SetClock(draw.ticks);
+      game.Advance(0.05);  // a countdown step sees the new time before the press
+    }
+    const core::MoveResult played = core::PlayMove(s, settings.rules, m->y, m->block, m->toX, think, draw);
+    if (played == core::MoveResult::TimeUp) continue;  // the next comparison sees both rounds over
+    const Json drag = game.Send({{"cmd", "drag"}, {"x", x}, {"y", m->y}, {"to", m->toX}});
+    ++move;
+    ++result.moves;
+    if (!game.error().empty()) break;
+    if (!drag.value("moved", false)) {
+      ++result.failures;
+      err << where << ", move " << move << ": the game refused the move of the block at " << x << "," << m->y
+          << " to " << m->toX << "\n";
+      break;
+    }
+    result.gameSeconds += game.Settle();
+    result.modelSeconds += s.turnSeconds;
+  }
+  if (!game.error().empty()) {
+    ++result.failures;
+    err << where << ": the driver answered an error: " << game.error() << "\n";
+  }
+}
+
 }  // namespace
 
 CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a, std::ostream& err,
@@ -148,113 +259,7 @@ CheckResult CheckMode(Mode mode, int rounds, const Options& o, const Authored& a
 
   for (int round = 0; round < rounds; ++round) {
     ++result.rounds;
-    GameSide game;
-    BoardDraw draw;
-    // Each round starts at its own time, an hour and a bit after the one before: the draw folds
-    // the clock's two halves together, and starts a second apart can deal overlapping rows.
-    const std::uint64_t slot = (o.seed * 1'000'003 + static_cast<std::uint64_t>(round)) % 100'000;
-    draw.ticks = firstMorning + static_cast<std::int64_t>(slot) * kRoundSpacing * kTicksPerSecond;
-    int diamonds = settings.diamonds;
-    int fengHuoLun = settings.fengHuoLun;
-    const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;
-    balance::SimRng botRng(balance::StreamSeed(o.seed, static_cast<std::uint64_t>(round), 1));
-    std::string where = std::string(ModeName(mode)) + " round " + std::to_string(round);
-    {
-      game.Send({{"cmd", "start"},
-                 {"mode", ModeName(mode)},
-                 {"now", FormatDateTime(draw.ticks)},
-                 {"holdWall", true},
-                 {"prefs", {{"bestScore", kUnreachedBest}, {"bestScoreR", kUnreachedBest}, {"bestScoreM", kUnreachedBest},
-                            {"diamond", gameDiamonds}}}});
-      game.Send({{"cmd", "ads"}, {"fill", false}});  // no videos: every offer is a diamond offer
-      game.Settle();
-      core::RoundState s = core::StartRound(settings.rules, draw);
-
-      int move = 0;
-      bool resurrected = false;
-      for (;;) {
-        game.DeclineGiftOffers();
-        const Json st = game.State();
-        if (!game.error().empty()) break;
-        const RowsText coreRows = RowsOf(s.board), gameRows = RowsOf(st);
-        const std::vector<int> gameNext = st["nexrow"].get<std::vector<int>>();
-        const bool gameOver = st["isGameOver"].get<bool>();
-        // Once a round is over the game's board flies away; what is left to compare is the rest.
-        const bool bothOver = gameOver && s.isGameOver;
-        if ((!bothOver && coreRows != gameRows) || gameNext != s.nexrow || st["totalscore"].get<int>() != s.totalscore ||
-            st["level"].get<int>() != s.level || gameOver != s.isGameOver) {
-          ++result.failures;
-          err << where << ", " << (resurrected ? "after the resurrection at move " : "after move ") << move
-              << ": the core and the game differ\n"
-              << "  core: score " << s.totalscore << ", level " << s.level << ", nexrow " << Row(s.nexrow)
-              << ", over " << s.isGameOver << ", difficulty " << s.baselevelscore << ", combo " << s.cancelLine << "\n"
-              << Picture(coreRows) << "  game: score " << st["totalscore"] << ", level " << st["level"] << ", nexrow "
-              << Row(gameNext) << ", over " << gameOver << ", difficulty " << st["baselevelscore"] << ", combo "
-              << st["cancelLine"] << "\n"
-              << Picture(gameRows);
-          break;
-        }
-        resurrected = false;
-        if (s.isGameOver) {
-          if (mode == Mode::Classic && s.end == core::RoundEnd::Stack && balance::TakeOffer(settings, s.gameOverCount, diamonds)) {
-            if (!game.PayResurrection()) {
-              ++result.failures;
-              err << where << ", move " << move << ": the game offered no resurrection to pay for\n";
-              break;
-            }
-            game.Settle();
-            core::reActiveGame(s, settings.rules, draw);
-            ++result.resurrections;
-            resurrected = true;
-            continue;
-          }
-          break;
-        }
-        if (move >= kMaxCheckMoves) break;
-        if (const auto use = balance::ChooseProp(settings, s, fengHuoLun)) {
-          if (use->kind == balance::PropUse::Boom) {
-            game.Send({{"cmd", "tap"}, {"target", "ClickDetector"}});
-            core::Boom(s, settings.rules, draw);
-          } else {
-            const core::Block& b = s.board.row(use->y).blocks[static_cast<std::size_t>(use->block)];
-            game.Send({{"cmd", "tap"}, {"target", "fengHuoLunProp"}});
-            game.Press(b.x + b.len / 2.0, use->y + 0.5);
-            --fengHuoLun;
-            ++result.fengHuoLun;
-            core::FengHuoLun(s, settings.rules, use->y, use->block, draw);
-          }
-          game.Settle();
-          ++result.props;
-          continue;
-        }
-        const std::optional<balance::Move> m = balance::ChooseMove(settings.bot, s.board, s.nexrow, botRng);
-        if (!m) break;
-        const int x = s.board.row(m->y).blocks[static_cast<std::size_t>(m->block)].x;
-        if (mode == Mode::Rush) {
-          draw.ticks += think;
-          game.SetClock(draw.ticks);
-          game.Advance(0.05);  // a countdown step sees the new time before the press
-        }
-        const core::MoveResult played = core::PlayMove(s, settings.rules, m->y, m->block, m->toX, think, draw);
-        if (played == core::MoveResult::TimeUp) continue;  // the next comparison sees both rounds over
-        const Json drag = game.Send({{"cmd", "drag"}, {"x", x}, {"y", m->y}, {"to", m->toX}});
-        ++move;
-        ++result.moves;
-        if (!game.error().empty()) break;
-        if (!drag.value("moved", false)) {
-          ++result.failures;
-          err << where << ", move " << move << ": the game refused the move of the block at " << x << "," << m->y
-              << " to " << m->toX << "\n";
-          break;
-        }
-        result.gameSeconds += game.Settle();
-        result.modelSeconds += s.turnSeconds;
-      }
-    }
-    if (!game.error().empty()) {
-      ++result.failures;
-      err << where << ": the driver answered an error: " << game.error() << "\n";
-    }
+    CheckRound(mode, round, settings, o, think, firstMorning, result, err);
   }
   return result;
 }

@@ -1,7 +1,6 @@
 #include "balance/Bots.h"
 
 #include "core/Round.h"
-#include "core/Scoring.h"
 
 namespace qf::balance {
 
@@ -44,21 +43,9 @@ std::optional<Move> Best(const std::vector<Move>& moves, SimRng& rng, F value) {
 
 // The preview row entering under a settled board, and what it sets off before the next move.
 core::Settled Enter(const core::Board& settled, const std::vector<int>& nexrow) {
-  core::Settled out{settled, 0};
-  out.board.PushBottom(core::RowOfDescriptor(nexrow));
-  while (out.board.Fall() != 0) {
-    for (;;) {
-      unsigned gone = 0;
-      for (int r = 0; r < out.board.rows(); ++r) {
-        const core::RowFill fill = core::RowFillOf(out.board.row(r).cells());
-        if (fill == core::RowFill::Full) ++out.rowsCleared;
-        if (fill != core::RowFill::Partial) gone |= 1u << r;
-      }
-      if (gone == 0) break;
-      out.board.RemoveRows(gone);
-    }
-  }
-  return out;
+  core::Board b = settled;
+  b.PushBottom(core::RowOfDescriptor(nexrow));
+  return core::SettleBoard(b);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ constexpr std::uint64_t kRulesStream = 0;
 constexpr std::uint64_t kBotStream = 1;
 constexpr double kTicksPerSecond = 1e7;
 constexpr int kFengHuoLunLevel = 3;  // the prop is usable from this level on
+constexpr int kHunTianLingLevel = 10;
+constexpr int kHuoJianQiangLevel = 20;
 constexpr int kPropRows = 8;         // the bot reaches for a prop at this stack
 
 }  // namespace
@@ -49,20 +51,66 @@ std::optional<Revive> ReviveFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<PropUse> ChooseProp(const SimSettings& settings, const core::RoundState& s, int fengHuoLunLeft) {
+std::optional<PropUse> ChooseProp(const SimSettings& settings, const core::RoundState& s, const PropStock& stock) {
   if (!settings.props || s.isGameOver) return std::nullopt;
   if (core::IsFull(s.gauge)) return PropUse{PropUse::Boom, 0, 0};
-  if (fengHuoLunLeft <= 0 || s.level < kFengHuoLunLevel || s.board.rows() < kPropRows) return std::nullopt;
-  // The block whose blast takes the most cells; the first of the board's order on a tie.
-  std::optional<PropUse> best;
-  int most = 0;
-  for (int y = 0; y < s.board.rows(); ++y)
-    for (int i = 0; i < s.board.row(y).count; ++i)
-      if (const int c = core::FengHuoLunCells(s.board, y, i); c > most) {
-        most = c;
-        best = PropUse{PropUse::FengHuoLun, y, i};
+  if (s.board.rows() < kPropRows) return std::nullopt;
+  if (stock.fengHuoLun > 0 && s.level >= kFengHuoLunLevel) {
+    // The block whose blast takes the most cells; the first of the board's order on a tie.
+    std::optional<PropUse> best;
+    int most = 0;
+    for (int y = 0; y < s.board.rows(); ++y)
+      for (int i = 0; i < s.board.row(y).count; ++i)
+        if (const int c = core::FengHuoLunCells(s.board, y, i); c > most) {
+          most = c;
+          best = PropUse{PropUse::FengHuoLun, y, i};
+        }
+    if (best) return best;
+  }
+  if (stock.hunTianLing > 0 && s.level >= kHunTianLingLevel) return PropUse{PropUse::HunTianLing, 0, 0};
+  if (stock.huoJianQiang > 0 && s.level >= kHuoJianQiangLevel) {
+    // The split that clears the most, then leaves the fewest rows; only blocks that split.
+    std::optional<PropUse> best;
+    int cleared = -1, rows = 0;
+    for (int y = 0; y < s.board.rows(); ++y)
+      for (int i = 0; i < s.board.row(y).count; ++i) {
+        const core::Block b = s.board.row(y).blocks[static_cast<std::size_t>(i)];
+        if (b.len < 2) continue;
+        core::Board split = s.board;
+        split.row(y).Erase(i);
+        for (int k = 0; k < b.len; ++k) split.row(y).Append(core::Block{static_cast<std::int8_t>(b.x + k), 1, b.color, false});
+        const core::Settled after = core::SettleBoard(split);
+        if (after.rowsCleared > cleared || (after.rowsCleared == cleared && after.board.rows() < rows)) {
+          cleared = after.rowsCleared;
+          rows = after.board.rows();
+          best = PropUse{PropUse::HuoJianQiang, y, i};
+        }
       }
-  return best;
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
+void UseProp(const SimSettings& settings, core::RoundState& s, const PropUse& use, ShapeColor hunTianLingColor,
+             PropStock& stock, core::DrawRef draws) {
+  const core::RoundRules& rules = settings.rules;
+  switch (use.kind) {
+    case PropUse::Boom:
+      core::Boom(s, rules, draws);
+      break;
+    case PropUse::FengHuoLun:
+      --stock.fengHuoLun;
+      core::FengHuoLun(s, rules, use.y, use.block, draws);
+      break;
+    case PropUse::HunTianLing:
+      --stock.hunTianLing;
+      core::HunTianLing(s, rules, hunTianLingColor, draws);
+      break;
+    case PropUse::HuoJianQiang:
+      --stock.huoJianQiang;
+      core::HuoJianQiang(s, rules, use.y, use.block, draws);
+      break;
+  }
 }
 
 RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRecord>* turns) {
@@ -74,7 +122,7 @@ RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRe
   const core::RoundRules& rules = settings.rules;
   const auto think = static_cast<std::int64_t>(std::llround(settings.thinkSeconds * kTicksPerSecond));
   int diamonds = settings.diamonds;
-  int fengHuoLun = settings.fengHuoLun;
+  PropStock stock = settings.stock;
 
   core::RoundState s = core::StartRound(rules, draws);
   while (rec.moves < settings.maxMoves) {
@@ -85,13 +133,10 @@ RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRe
       }
       break;
     }
-    if (const auto use = ChooseProp(settings, s, fengHuoLun)) {
-      if (use->kind == PropUse::Boom) {
-        core::Boom(s, rules, draws);
-      } else {
-        --fengHuoLun;
-        core::FengHuoLun(s, rules, use->y, use->block, draws);
-      }
+    if (const auto use = ChooseProp(settings, s, stock)) {
+      // HunTianLing's colour is the prop's own draw, not the board's: the bot's stream deals it.
+      const ShapeColor colour = kNormalColors[static_cast<std::size_t>(botRng(0, static_cast<int>(std::size(kNormalColors))))];
+      UseProp(settings, s, *use, colour, stock, draws);
       continue;
     }
     const std::optional<Move> m = ChooseMove(settings.bot, s.board, s.nexrow, botRng);

@@ -15,16 +15,21 @@ enum class Revive { None, Diamonds, All };
 const char* ReviveName(Revive r);
 std::optional<Revive> ReviveFromName(std::string_view name);
 
+// The props a round still holds (the starting stock; none is bought).
+struct PropStock {
+  int fengHuoLun = 3;
+  int hunTianLing = 3;
+  int huoJianQiang = 3;
+};
+
 struct SimSettings {
   core::RoundRules rules;               // the mode's rules; rules.mode is the mode played
   BotKind bot = BotKind::Greedy;
   std::uint64_t seed = 1;
   int rounds = 1000;
   int jobs = 1;
-  // The bot spends a full power gauge at once, and fires FengHuoLun (from level 3, while the
-  // starting stock lasts) when the stack is at 8 rows or more.
-  bool props = false;
-  int fengHuoLun = 3;                   // the starting stock of the prop
+  bool props = false;                   // the bot plays its props (ChooseProp)
+  PropStock stock;                      // what each round starts with
   double thinkSeconds = 1.5;            // Rush: the player's time per move
   Revive revive = Revive::None;
   int diamonds = 30;                    // what a new player holds, for Revive::Diamonds
@@ -69,14 +74,20 @@ struct SimResult {
 // every offer, the first two as videos.
 bool TakeOffer(const SimSettings& s, int gameOverCount, int& diamonds);
 
-// What the bot does with its props before its next move, if anything: spend a full gauge, or
-// fire FengHuoLun at the block whose blast takes the most cells.
+// What the bot does with its props before its next move, if anything: spend a full gauge; or,
+// with the stack at 8 rows or more, fire FengHuoLun at the block whose blast takes the most
+// cells, else HunTianLing (its colour is the prop's own draw, `hunTianLingColor`), else
+// HuoJianQiang at the block whose split clears the most, then leaves the fewest rows. Each from
+// the level that unlocks it (3, 10, 20) while its stock lasts.
 struct PropUse {
-  enum Kind { Boom, FengHuoLun } kind = Boom;
+  enum Kind { Boom, FengHuoLun, HunTianLing, HuoJianQiang } kind = Boom;
   int y = 0;
   int block = 0;
 };
-std::optional<PropUse> ChooseProp(const SimSettings& s, const core::RoundState& state, int fengHuoLunLeft);
+std::optional<PropUse> ChooseProp(const SimSettings& s, const core::RoundState& state, const PropStock& stock);
+// Spends the prop `use` names on the round, from `stock`.
+void UseProp(const SimSettings& s, core::RoundState& state, const PropUse& use, ShapeColor hunTianLingColor,
+             PropStock& stock, core::DrawRef draws);
 
 // One round, start to end. `turns` (may be null) receives every move.
 RoundRecord PlayRound(const SimSettings& settings, int round, std::vector<TurnRecord>* turns);

@@ -400,6 +400,36 @@ int FengHuoLun(RoundState& s, const RoundRules& rules, int y, int index, DrawRef
   return cells;
 }
 
+bool HuoJianQiang(RoundState& s, const RoundRules& rules, int y, int index, DrawRef draw) {
+  if (s.isGameOver || y < 0 || y >= s.board.rows() || index < 0 || index >= s.board.row(y).count) return false;
+  ++s.stats.propsUsed;
+  s.turnSeconds = 0;
+  BoardRow& row = s.board.row(y);
+  const Block b = row.blocks[static_cast<std::size_t>(index)];
+  // The pieces are new children of the row, after its other blocks; the block itself goes.
+  row.Erase(index);
+  for (int i = 0; i < b.len; ++i) row.Append(Block{static_cast<std::int8_t>(b.x + i), 1, b.color, false});
+  Cycle(s, rules, draw).AfterProp();
+  return true;
+}
+
+int HunTianLing(RoundState& s, const RoundRules& rules, ShapeColor color, DrawRef draw) {
+  if (s.isGameOver) return 0;
+  ++s.stats.propsUsed;
+  s.turnSeconds = 0;
+  int taken = 0;
+  for (int y = 0; y < s.board.rows(); ++y) {
+    BoardRow& row = s.board.row(y);
+    for (int i = row.count - 1; i >= 0; --i)
+      if (row.blocks[static_cast<std::size_t>(i)].color == color) {
+        row.Erase(i);
+        ++taken;
+      }
+  }
+  Cycle(s, rules, draw).AfterProp();
+  return taken;
+}
+
 bool Boom(RoundState& s, const RoundRules& rules, DrawRef draw) {
   if (s.isGameOver || !IsFull(s.gauge)) return false;
   ++s.stats.propsUsed;
@@ -416,10 +446,9 @@ bool Boom(RoundState& s, const RoundRules& rules, DrawRef draw) {
   return true;
 }
 
-Settled SettleMove(const Board& board, int y, int block, int toX) {
-  Settled out{board, 0};
+Settled SettleBoard(Board board) {
+  Settled out{std::move(board), 0};
   Board& b = out.board;
-  b.row(y).blocks[static_cast<std::size_t>(block)].x = static_cast<std::int8_t>(toX);
   while (b.Fall() != 0) {
     for (;;) {
       unsigned gone = 0;
@@ -433,6 +462,12 @@ Settled SettleMove(const Board& board, int y, int block, int toX) {
     }
   }
   return out;
+}
+
+Settled SettleMove(const Board& board, int y, int block, int toX) {
+  Board b = board;
+  b.row(y).blocks[static_cast<std::size_t>(block)].x = static_cast<std::int8_t>(toX);
+  return SettleBoard(b);
 }
 
 }  // namespace qf::core

@@ -45,7 +45,7 @@ struct RoundStats {
   int rvOffers = 0;         // cleared gift blocks that offered their reward
   int resurrections = 0;
   int levelUps = 0;
-  int propsUsed = 0;        // FengHuoLun fired and gauges spent
+  int propsUsed = 0;        // props fired and gauges spent
 };
 
 struct RoundState {
@@ -98,6 +98,13 @@ int FengHuoLun(RoundState& s, const RoundRules& rules, int y, int index, DrawRef
 // The cells FengHuoLun would take at that block, without taking them.
 int FengHuoLunCells(const Board& board, int y, int index);
 
+// The HuoJianQiang prop at the block at `index` of row `y`: it splits into blocks of length 1 of
+// its colour (a gift does not survive the split), and the board settles as after any prop.
+bool HuoJianQiang(RoundState& s, const RoundRules& rules, int y, int index, DrawRef draw);
+// The HunTianLing prop with its colour: every block of that colour leaves, scoring nothing, and
+// the board settles as after any prop. Answers the blocks taken.
+int HunTianLing(RoundState& s, const RoundRules& rules, ShapeColor color, DrawRef draw);
+
 // The full gauge's clearing (Boom): every cell scores `level`, the board starts again.
 bool Boom(RoundState& s, const RoundRules& rules, DrawRef draw);
 
@@ -108,5 +115,8 @@ struct Settled {
   int rowsCleared = 0;
 };
 Settled SettleMove(const Board& board, int y, int block, int toX);
+// The same for a board as it stands (after a prop, or a row entering): falls and clears until
+// nothing moves.
+Settled SettleBoard(Board board);
 
 }  // namespace qf::core

@@ -23,7 +23,8 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kFirstMorning = "12/23/2026 10:00:00";
-constexpr std::int64_t kRoundSpacing = 3607;  // seconds between the starts of two check rounds
+constexpr std::int64_t kRoundSpacing = 3607;
+constexpr double kPropWait = 4.0;  // seconds until a prop that waits before it acts has acted  // seconds between the starts of two check rounds
 // A check round that is still going after this many moves has shown what it can.
 constexpr int kMaxCheckMoves = 400;
 // A best score no round reaches, so no record notice comes up over the board.
@@ -145,7 +146,7 @@ void CheckRound(Mode mode, int round, const balance::SimSettings& settings, cons
   const std::uint64_t slot = (o.seed * 1'000'003 + static_cast<std::uint64_t>(round)) % 100'000;
   draw.ticks = firstMorning + static_cast<std::int64_t>(slot) * kRoundSpacing * kTicksPerSecond;
   int diamonds = settings.diamonds;
-  int fengHuoLun = settings.fengHuoLun;
+  balance::PropStock stock = settings.stock;
   const int gameDiamonds = o.revive == balance::Revive::All ? 1'000'000 : settings.diamonds;
   balance::SimRng botRng(balance::StreamSeed(o.seed, static_cast<std::uint64_t>(round), 1));
   const std::string where = std::string(ModeName(mode)) + " round " + std::to_string(round);
@@ -200,18 +201,24 @@ void CheckRound(Mode mode, int round, const balance::SimSettings& settings, cons
       break;
     }
     if (move >= kMaxCheckMoves) break;
-    if (const auto use = balance::ChooseProp(settings, s, fengHuoLun)) {
+    if (const auto use = balance::ChooseProp(settings, s, stock)) {
+      const auto colour = ShapeColorFromName(st["props"]["hunTianLingColor"].get<std::string>());
       if (use->kind == balance::PropUse::Boom) {
         game.Send({{"cmd", "tap"}, {"target", "ClickDetector"}});
-        core::Boom(s, settings.rules, draw);
+      } else if (use->kind == balance::PropUse::HunTianLing) {
+        game.Send({{"cmd", "tap"}, {"target", "hunTianLingProp"}});
+        game.Press(4, s.board.rows() + 0.5);  // on the board, above the stack
+        game.Advance(kPropWait);              // it acts 3 s after the press
+        ++result.hunTianLing;
       } else {
         const core::Block& b = s.board.row(use->y).blocks[static_cast<std::size_t>(use->block)];
-        game.Send({{"cmd", "tap"}, {"target", "fengHuoLunProp"}});
+        const bool blast = use->kind == balance::PropUse::FengHuoLun;
+        game.Send({{"cmd", "tap"}, {"target", blast ? "fengHuoLunProp" : "huoJianQiangProp"}});
         game.Press(b.x + b.len / 2.0, use->y + 0.5);
-        --fengHuoLun;
-        ++result.fengHuoLun;
-        core::FengHuoLun(s, settings.rules, use->y, use->block, draw);
+        if (!blast) game.Advance(kPropWait);  // the split comes 3.4 s after the press
+        ++(blast ? result.fengHuoLun : result.huoJianQiang);
       }
+      balance::UseProp(settings, s, *use, colour.value_or(ShapeColor::Green), stock, draw);
       game.Settle();
       ++result.props;
       continue;

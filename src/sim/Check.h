@@ -15,7 +15,9 @@ struct CheckResult {
   long long moves = 0;
   int resurrections = 0;
   int props = 0;       // gauges spent and FengHuoLun fired
-  int fengHuoLun = 0;  // of which FengHuoLun
+  int fengHuoLun = 0;  // of which FengHuoLun,
+  int hunTianLing = 0;   // HunTianLing
+  int huoJianQiang = 0;  // and HuoJianQiang
   int failures = 0;
   double gameSeconds = 0;   // the game's own clock over all turns
   double modelSeconds = 0;  // what the core's turn-time model says those turns took

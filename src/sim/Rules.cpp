@@ -35,7 +35,7 @@ balance::SimSettings SettingsFor(Mode mode, const Options& o, const Authored& a)
   s.thinkSeconds = o.think;
   s.revive = o.revive;
   s.diamonds = a.game.inventory.diamond;
-  s.fengHuoLun = a.game.inventory.flash;
+  s.stock = {a.game.inventory.flash, a.game.inventory.sameColor, a.game.inventory.hammer};
   s.diamondThresholds = a.board.diamondThresholds;
   s.diamondThresholdForRv = a.board.diamondThresholdForRv;
   return s;

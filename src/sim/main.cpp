@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     for (Mode mode : o.modes) {
       const sim::CheckResult r = sim::CheckMode(mode, o.check, o, authored.value(), std::cerr);
       std::cout << "check " << ModeName(mode) << ": " << r.rounds << " rounds, " << r.moves << " moves, "
-                << r.resurrections << " resurrections, "  << r.props << " props (" << r.fengHuoLun << " FengHuoLun), " << r.failures << " differences; turn time game "
+                << r.resurrections << " resurrections, "  << r.props << " props (" << r.fengHuoLun << " FengHuoLun, " << r.hunTianLing
+                << " HunTianLing, " << r.huoJianQiang << " HuoJianQiang), " << r.failures << " differences; turn time game "
                 << r.gameSeconds << " s, model " << r.modelSeconds << " s\n";
       failures += r.failures;
     }

@@ -210,3 +210,54 @@ TEST(CoreRound, RandomRoundsKeepTheBoardAtRestBetweenMoves) {
 
 }  // namespace
 }  // namespace qf::coretest
+
+namespace qf::coretest {
+namespace {
+
+TEST(CoreRoundProps, HuoJianQiangSplitsABlockIntoOnesOfItsColourThatFallOnTheirOwn) {
+  // The 3-block over row 0's gap at 4 splits; its piece at 4 drops in and row 0 clears.
+  for (unsigned seed = 1; seed < 50; ++seed) {
+    RoundState s = StateOf({RowOf({B(0, 4), B(5, 3)}), RowOf({B(3, 3, ShapeColor::Pink)})});
+    SeededDraw draw(seed);
+    ASSERT_TRUE(core::HuoJianQiang(s, RoundRules{}, 1, 0, draw));
+    EXPECT_EQ(s.stats.propsUsed, 1);
+    EXPECT_GE(s.stats.rowsCleared, 1) << "the piece over the gap fell and filled row 0";
+    if (s.stats.rowsCleared != 1) continue;
+    EXPECT_EQ(s.totalscore, 8);
+    bool sawPinkOne = false;
+    for (int y = 0; y < s.board.rows(); ++y)
+      for (int i = 0; i < s.board.row(y).count; ++i) {
+        const Block& b = s.board.row(y).blocks[static_cast<std::size_t>(i)];
+        if (b.color == ShapeColor::Pink) {
+          EXPECT_EQ(b.len, 1);
+          sawPinkOne = true;
+        }
+      }
+    EXPECT_TRUE(sawPinkOne) << "the other two pieces stay";
+    return;
+  }
+  FAIL() << "every source cleared more";
+}
+
+TEST(CoreRoundProps, HunTianLingTakesEveryBlockOfItsColourAndScoresNothing) {
+  RoundState s = StateOf({RowOf({B(0, 2, ShapeColor::Red), B(3, 2, ShapeColor::Blue), B(6, 1, ShapeColor::Red)}),
+                          RowOf({B(0, 1, ShapeColor::Red), B(5, 2, ShapeColor::Green)})});
+  SeededDraw draw(3);
+  EXPECT_EQ(core::HunTianLing(s, RoundRules{}, ShapeColor::Red, draw), 3);
+  // The rows that refill the board are new; of the old ones the Blue and the Green block stay.
+  int kept = 0;
+  for (int y = 0; y < s.board.rows(); ++y)
+    for (int i = 0; i < s.board.row(y).count; ++i) {
+      const Block& b = s.board.row(y).blocks[static_cast<std::size_t>(i)];
+      kept += b.len == 2 && (b.color == ShapeColor::Blue || b.color == ShapeColor::Green);
+    }
+  EXPECT_GE(kept, 2);
+  if (s.stats.rowsCleared == 0) {
+    EXPECT_EQ(s.totalscore, 0);
+  }
+  EXPECT_GE(s.board.rows(), 3) << "refilled as after any prop";
+  EXPECT_FALSE(s.userTrige) << "a prop owes no row";
+}
+
+}  // namespace
+}  // namespace qf::coretest

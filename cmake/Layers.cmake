@@ -16,3 +16,6 @@ set(QF_BELOW_scenes/look ${QF_BELOW_ui} ui)
 set(QF_BELOW_scenes ${QF_BELOW_scenes/look} scenes/look)
 set(QF_BELOW_cli ${QF_BELOW_scenes} scenes)
 set(QF_BELOW_app ${QF_BELOW_cli} cli)
+# The balance simulator: its rounds see only the rules; its check against the game, the driver.
+set(QF_BELOW_balance core)
+set(QF_BELOW_sim ${QF_BELOW_cli} cli balance)

@@ -4,6 +4,7 @@
 #include "board/MoveManager.h"
 #include "board/Player.h"
 #include "board/ShapeHelper.h"
+#include "core/Resurrection.h"
 #include "core/Scoring.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
@@ -23,7 +24,7 @@ int RowNumber(const GameObject* row) {
 }  // namespace
 
 bool Player::GameisOver() {
-  if (rowCount() >= 10) {
+  if (core::StackAtTop(rowCount())) {
     if (uiControlloer) uiControlloer->SetFrame(FrameState::Normal);
     gameOverCount += 1;
     return true;
@@ -61,8 +62,8 @@ void Player::EndGame() {
 
 void Player::reActiveGame() {
   if (uiControlloer) uiControlloer->CloseMouse();
-  MinRows = 7;
-  baselevelscore = 45;
+  MinRows = core::kResurrectMinRows;
+  baselevelscore = core::kResurrectDifficulty;
   isGameOver = false;
   if (shapeHelper) shapeHelper->RecoverColor(0.1f);
   createDefaultLine();

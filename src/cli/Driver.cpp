@@ -157,6 +157,10 @@ Json Driver::Start(const Json& cmd) {
     if (!cmd["ruleCard"].is_boolean()) return Fail("ruleCard must be true or false");
     session->ruleCard = cmd["ruleCard"].get<bool>();
   }
+  if (cmd.contains("holdWall")) {
+    if (!cmd["holdWall"].is_boolean()) return Fail("holdWall must be true or false");
+    if (cmd["holdWall"].get<bool>()) session->clock.HoldWall();
+  }
   // The local boards as an earlier run left them: the sign-in and kept scores per mode.
   struct Kept {
     Mode mode;

@@ -5,6 +5,15 @@
 
 namespace qf::core {
 
+// The stack reaches the top of the board, ending the turn's round, at this many rows.
+inline constexpr int kStackTopRows = 10;
+inline bool StackAtTop(int rows) { return rows >= kStackTopRows; }
+
+// A resurrection refills an empty board towards this many rows (the end of the turn then sets
+// the level's own count) and draws its rows from this difficulty on.
+inline constexpr int kResurrectMinRows = 7;
+inline constexpr int kResurrectDifficulty = 45;
+
 enum class OfferKind { Video, Diamonds, Results };
 
 struct ResurrectOffer {

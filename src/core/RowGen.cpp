@@ -6,10 +6,6 @@ namespace qf::core {
 
 namespace {
 
-constexpr int kFilledFrom = 26;  // a cell is filled when its draw of 0 ... 99 is 26 or more
-constexpr int kGiftAtMost = 25;  // a row may carry a gift when its draw is 25 or less
-constexpr int kFlashBelow = 40;  // a block may be Flash when its draw is below 40
-constexpr int kGiftRows = 7;
 
 struct MarkLine {
   int blockIndex;

@@ -10,6 +10,14 @@
 
 namespace qf::core {
 
+// The draws' thresholds, each out of 0 ... 99: a cell is filled at kFilledFrom or more; a row may
+// carry a gift at kGiftAtMost or less, and a block is granted it at kFilledFrom or more on a
+// board of exactly kGiftRows rows; a block may be Flash below kFlashBelow.
+inline constexpr int kFilledFrom = 26;
+inline constexpr int kGiftAtMost = 25;
+inline constexpr int kFlashBelow = 40;
+inline constexpr int kGiftRows = 7;
+
 struct GapBounds {
   int minblankblock = 1;
   int maxblankblock = 3;

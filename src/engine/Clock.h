@@ -35,15 +35,19 @@ class ManualClock final : public Clock {
   void BeginFixedFrame(Ticks duration) override;
   Ticks Now() const override { return now_; }
   Ticks FrameDuration() const override { return frameDuration_; }
-  std::int64_t LocalNowTicks() const override { return wallStart_ + now_; }
+  std::int64_t LocalNowTicks() const override { return wallStart_ + (wallHeld_ ? 0 : now_); }
 
   // Moves the wall clock without moving engine time (a device clock change, a suspended phone).
   void ShiftWall(Ticks delta) { wallStart_ += delta; }
+  // A held wall clock stands still while engine time runs, and moves only by ShiftWall: tools
+  // that replay a round elsewhere choose the moment of every draw and countdown step themselves.
+  void HoldWall() { wallHeld_ = true; }
   void SetFramesPerSecond(int fps);
   int framesPerSecond() const { return fps_; }
 
  private:
   std::int64_t wallStart_;
+  bool wallHeld_ = false;
   int fps_;
   Ticks base_ = 0;            // engine time when the current rate took effect
   std::int64_t frames_ = 0;   // frames since base_

@@ -36,7 +36,6 @@ Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, do
 
 Text& Line(Popup& popup, const char* name, Vec2 anchorMin, Vec2 anchorMax, float size, Color color) {
   Text& t = HudText(*HudSpan(*popup.card, name, anchorMin, anchorMax), size, color, TextAlign::Center, true);
-  FitToBox(t);
   popup.labelSlots.push_back(&t);
   return t;
 }

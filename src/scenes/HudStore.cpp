@@ -54,7 +54,6 @@ void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, co
   GameObject* say = HudRect(*offer, "Say", {0.5f, 1}, {0.5f, 1}, {0, -30}, {740, 110});
   Text& sayText = HudText(*say, 44, kHudWhite, TextAlign::Center, true);
   sayText.text = HudWord("RvOffer");
-  FitToBox(sayText);
   GameObject* amount = HudRect(*offer, "Amount", {0.5f, 1}, {0.5f, 1}, {0, -140}, {400, 100});
   auto& gem = HudRect(*amount, "Gem", {0, 0.5f}, {0, 0.5f}, {40, 0}, {80, 80})->AddComponent<UiImage>();
   gem.color = {0, 0, 0, 0};
@@ -62,7 +61,6 @@ void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, co
   gem.symbolColor = kGem;
   gem.symbolInset = 0;
   Text& x = HudText(*HudSpan(*amount, "Reward", {0.3f, 0}, {1, 1}), 60, kHudWhite, TextAlign::Left, true);
-  FitToBox(x);
   store.rvRewardText = &x;
   GameObject* watch = HudRect(*offer, "WatchStoreVideo", {0.5f, 0}, {0.5f, 0}, {0, 30}, {480, 130});
   auto& wb = watch->AddComponent<Button>();
@@ -71,14 +69,12 @@ void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, co
   wb.onClick = [&store] { store.WatchVideo(); };
   Text& wt = HudText(*HudFill(*watch, "Caption", 16), 46, kHudInk, TextAlign::Center, true);
   wt.text = HudWord("Watch");
-  FitToBox(wt);
   store.rvOffer = offer;
   store.rvButton = &wb;
 
   GameObject* none = HudRect(c.card, "NoVideo", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 180}, {760, 120});
   Text& noneText = HudText(*none, 44, pal.soft, TextAlign::Center, true);
   noneText.text = HudWord("StoreNoVideo");
-  FitToBox(noneText);
   store.noVideoText = &noneText;
 
   c.Buttons({{HudWord("Close"), false}});

@@ -69,7 +69,7 @@ Json Driver::Dispatch(const Json& cmd) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
         name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
-        name == "leaderboard" || name == "ads")
+        name == "leaderboard" || name == "ads" || name == "where")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -91,6 +91,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "setting") return Setting(cmd);
   if (name == "leaderboard") return Leaderboard(cmd);
   if (name == "ads") return Ads(cmd);
+  if (name == "where") return Where(cmd);
   return Fail("unknown command '" + name + "'");
 }
 

@@ -118,6 +118,7 @@ void PropsManager::Onclick(const PropLine& prop) {
   if (!BoardTakesProps()) return;
   Inventory* inv = MasterManager::Inventory();
   if (!inv) return;
+  if (_player && _player->tutorialRound) return;
   if (inv->highestLevel < prop.unlockLevel) {
     if (_classicUiController) _classicUiController->ShowUnlockNotice(prop.unlockLevel);
     return;

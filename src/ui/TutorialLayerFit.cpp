@@ -29,6 +29,14 @@ void TutorialLayerFit::Fit() {
   rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
   rt->anchoredPosition = {at.x - s * anchorHint.x, at.y - s * anchorHint.y};
   gameObject().SetLocalScale({s, s, 1});
+  if (GameObject* sentence = gameObject().FindChild("text"))
+    if (auto* srt = sentence->GetComponent<RectTransform>()) {
+      const Vec2 spot = ctx.camera->WorldToScreen(sentenceWorld);
+      const Vec2 want{(spot.x - centre.x) / around.scale, (centre.y - spot.y) / around.scale};
+      srt->anchorMin = srt->anchorMax = {0.5f, 0.5f};
+      srt->anchoredPosition = {(want.x - rt->anchoredPosition.x) / s, (want.y - rt->anchoredPosition.y) / s};
+      sentence->SetLocalScale({1 / s, 1 / s, 1});
+    }
 }
 
 }  // namespace qf

@@ -18,6 +18,10 @@ class TutorialLayerFit : public ComponentT<TutorialLayerFit> {
   float tallSpanHint = 435;
   float shortSpanHint = 315;
   float spanRows = 3;
+  // Where the layer's sentence (its child "text") stands, in world cells: over the empty top of
+  // the board, clear of the rows in play and of the notices' places. It keeps the canvas's own
+  // size, however the layer is scaled.
+  Vec2 sentenceWorld{4, 9.5f};
 
   // Moves and scales the layer for the screen as it is now.
   void Fit();

@@ -51,6 +51,21 @@ class TutorialPointing : public ::testing::TestWithParam<Screen>, public ShellSe
     EXPECT_TRUE(r["ok"].get<bool>()) << r.dump();
     return r;
   }
+  bool BoardAtRest() { return !State()["gameisPlaying"].get<bool>() && Send(Json{{"cmd", "settle"}, {"timeout", 0}})["idle"].get<bool>(); }
+  void ExpectSentenceClear() {
+    const Json sentence = Where(Json{{"name", "text"}});
+    if (!sentence["shown"].get<bool>()) return;
+    const Rect t = RectOf(sentence);
+    for (const char* notice : {"ScoreTips", "Level Up", "NewRecord", "Props Unlock", "Rv Not Finish"}) {
+      const Json card = Where(Json{{"popup", notice}});
+      if (!card["shown"].get<bool>()) continue;
+      const Rect c = RectOf(card);
+      const bool apart = c.right() <= t.x || t.right() <= c.x || c.bottom() <= t.y || t.bottom() <= c.y;
+      EXPECT_TRUE(apart) << notice << " covers the tutorial's sentence";
+      ++noticesSeen;
+    }
+  }
+  int noticesSeen = 0;
   // The fingertip stands at the hand's pivot, a little right of its left edge and near its top.
   std::pair<float, float> Fingertip() {
     const Rect r = RectOf(Where(Json{{"name", "Click"}}));
@@ -100,9 +115,15 @@ TEST_P(TutorialPointing, EveryStepsSweepCrossesItsMarkedBlockFromTheBlockTowards
     if (to < 0) to = leftward ? x - 1 : x + 1;
     ASSERT_TRUE(Send(Json{{"cmd", "drag"}, {"x", x}, {"y", y}, {"to", to}})["moved"].get<bool>())
         << "the block moves the way the hand shows";
+    // Until the board rests again, no notice (the combo word above all) lies on the sentence.
+    for (int i = 0; i < 60 && !BoardAtRest(); ++i) {
+      ExpectSentenceClear();
+      Advance(0.05);
+    }
     Settle();
   }
   EXPECT_FALSE(State()["isNeedtutorial"].get<bool>());
+  EXPECT_GT(noticesSeen, 0) << "the script's clears raise the combo word at least once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialPointing,

@@ -1,5 +1,8 @@
 // The store page of the game screen: the diamonds held, a video for diamonds when one is ready,
 // and a close control; and the flying diamond that a paid video sends to the counter.
+#include <functional>
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -33,12 +36,15 @@ void FlyingDiamondTemplate(ClassicUiController& ui, Scene& scene) {
 
 void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal) {
   FlyingDiamondTemplate(ui, scene);
+  BuildStorePage(canvas, pal, [&ui](int amount) { ui.RewordDiamond(amount); });
+}
 
+StorePage& BuildStorePage(GameObject& canvas, const HudPalette& pal, std::function<void(int)> reward) {
   HudCard c = MakeHudCard(canvas, "Store UI", 980, pal);
   c.popup.queue = false;
   auto& store = c.popup.gameObject().AddComponent<StorePage>();
   store.popup = &c.popup;
-  store.rewardHandler = [&ui](int amount) { ui.RewordDiamond(amount); };
+  store.rewardHandler = std::move(reward);
 
   c.Static(HudWord("Store"), 72, kHudGold, 110);
   c.Static(HudWord("StoreDiamonds"), 40, pal.soft, 70);
@@ -82,6 +88,7 @@ void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, co
   close->gameObject().SetName(kCloseStore);
   close->onClick = [&store] { store.Close(); };
   c.popup.buttonSlots.clear();  // the page's own control, not a slot for the game screen
+  return store;
 }
 
 }  // namespace qf

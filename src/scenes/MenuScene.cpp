@@ -275,6 +275,9 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   graph.AddNode(node::kPlay, std::move(play));
 
   BuildMenuPopups(*canvas, config, pal);
+  // The gift button's store page, the same page the game screen sends the player to.
+  MainMenuManager* m = &menu;
+  BuildStorePage(*canvas, pal, [m](int amount) { m->RewordDiamond(amount); });
   BuildTaskPopup(*canvas, scene, pal);
   BuildGameServiceScreens(*canvas, pal, games);
   InstallInterfaceInput(engine);

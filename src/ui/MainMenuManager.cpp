@@ -15,6 +15,7 @@
 #include "services/AuthManager.h"
 #include "tasks/TaskButton.h"
 #include "tasks/TaskManager.h"
+#include "ui/StorePage.h"
 #include "tasks/TaskPopup.h"
 #include "ui/LanguageApply.h"
 
@@ -266,12 +267,22 @@ void MainMenuManager::OpenSettings() {
 }
 
 void MainMenuManager::OpenStore() {
-  if (Popup* popup = FindIn(gameObject(), popup::kStore)) {
-    popup->hideStarted.Replace({[this] { UpdateDiamondText(); }});
-    popup->Show();
+  if (StorePage* store = engine().FindObjectOfType<StorePage>(true)) {
+    store->onClosed = [this] { UpdateDiamondText(); };
+    store->Open();
     return;
   }
   if (myController) myController->GoTo(node::kStore);
+}
+
+void MainMenuManager::RewordDiamond(int amount) {
+  if (Inventory* inv = MasterManager::Inventory()) {
+    inv->diamond += amount;
+    if (taskManager) taskManager->Achieve(TaskType::DiamondGot, amount);
+    inv->SaveData();
+  }
+  if (MySoundManager* sounds = MasterManager::MySoundManager()) sounds->PlaySound(sound::kLevelUp);
+  UpdateDiamondText();
 }
 
 }  // namespace qf

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "scenes/HudCard.h"
 #include "ui/ClassicUiController.h"
+#include "ui/AutoText.h"
 #include "ui/StorePage.h"
 
 namespace qf {
@@ -17,6 +18,9 @@ namespace qf {
 namespace {
 
 const Color kGem{0.55f, 0.85f, 1, 1};
+
+// The menu's language can change while the page exists: its words follow the table.
+void Localised(Text& t, const char* label) { t.gameObject().AddComponent<AutoText>().label = label; }
 
 void FlyingDiamondTemplate(ClassicUiController& ui, Scene& scene) {
   GameObject* t = scene.CreateTemplate("FlyingDiamond");
@@ -46,8 +50,8 @@ StorePage& BuildStorePage(GameObject& canvas, const HudPalette& pal, std::functi
   store.popup = &c.popup;
   store.rewardHandler = std::move(reward);
 
-  c.Static(HudWord("Store"), 72, kHudGold, 110);
-  c.Static(HudWord("StoreDiamonds"), 40, pal.soft, 70);
+  Localised(c.Static("", 72, kHudGold, 110), "Store");
+  Localised(c.Static("", 40, pal.soft, 70), "StoreDiamonds");
   Text& held = c.IconLabel(Symbol::Diamond, kGem, 88, 130);
   store.diamondsText = &held;
   c.popup.labelSlots.clear();  // the page fills its own texts
@@ -59,7 +63,7 @@ StorePage& BuildStorePage(GameObject& canvas, const HudPalette& pal, std::functi
   band.radius = 32;
   GameObject* say = HudRect(*offer, "Say", {0.5f, 1}, {0.5f, 1}, {0, -30}, {740, 110});
   Text& sayText = HudText(*say, 44, kHudWhite, TextAlign::Center, true);
-  sayText.text = HudWord("RvOffer");
+  Localised(sayText, "RvOffer");
   GameObject* amount = HudRect(*offer, "Amount", {0.5f, 1}, {0.5f, 1}, {0, -140}, {400, 100});
   auto& gem = HudRect(*amount, "Gem", {0, 0.5f}, {0, 0.5f}, {40, 0}, {80, 80})->AddComponent<UiImage>();
   gem.color = {0, 0, 0, 0};
@@ -74,17 +78,19 @@ StorePage& BuildStorePage(GameObject& canvas, const HudPalette& pal, std::functi
   wb.color = kHudAccent;
   wb.onClick = [&store] { store.WatchVideo(); };
   Text& wt = HudText(*HudFill(*watch, "Caption", 16), 46, kHudInk, TextAlign::Center, true);
-  wt.text = HudWord("Watch");
+  Localised(wt, "Watch");
   store.rvOffer = offer;
   store.rvButton = &wb;
 
   GameObject* none = HudRect(c.card, "NoVideo", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor - 180}, {760, 120});
   Text& noneText = HudText(*none, 44, pal.soft, TextAlign::Center, true);
-  noneText.text = HudWord("StoreNoVideo");
+  Localised(noneText, "StoreNoVideo");
   store.noVideoText = &noneText;
 
   c.Buttons({{HudWord("Close"), false}});
   Button* close = c.popup.buttonSlots.back();
+  if (GameObject* caption = close->gameObject().FindChild("Caption"))
+    if (Text* t = caption->GetComponent<Text>()) Localised(*t, "Close");
   close->gameObject().SetName(kCloseStore);
   close->onClick = [&store] { store.Close(); };
   c.popup.buttonSlots.clear();  // the page's own control, not a slot for the game screen

@@ -199,6 +199,8 @@ bool MainMenuManager::Unlock(bool rush) {
   }
   inv->coins -= price;
   unlocked = true;
+  // The player unlocks a mode from its own page, so the page's Play starts that mode at once.
+  settings->mode = rush ? Mode::Rush : Mode::Move;
   settings->UpdateSettings();
   // The spent coins and the unlock are stored together.
   inv->SaveData();

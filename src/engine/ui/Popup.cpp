@@ -57,6 +57,19 @@ void Popup::Animate(float to, std::function<void()> done) {
       });
 }
 
+void Popup::KeepCardsAbove() {
+  GameObject* parent = gameObject().parent();
+  if (!parent) return;
+  std::vector<GameObject*> cards;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    GameObject* o = parent->GetChild(i);
+    const Popup* p = o ? o->GetComponent<Popup>() : nullptr;
+    if (p && p != this && p->modal && o->activeSelf() && (p->state_ == PopupState::Showing || p->state_ == PopupState::Shown))
+      cards.push_back(o);
+  }
+  for (GameObject* o : cards) o->SetAsLastSibling();
+}
+
 void Popup::RaiseToPopupLayer() {
   std::vector<Renderer*> renderers;
   gameObject().GetComponentsInChildren<Renderer>(renderers, true);
@@ -81,6 +94,7 @@ void Popup::Show() {
   gameObject().SetActive(true);
   // The popup shown last is drawn over the others.
   gameObject().SetAsLastSibling();
+  if (!modal) KeepCardsAbove();
   RaiseToPopupLayer();
   state_ = PopupState::Showing;
   if (PopupManager* m = engine().FindObjectOfType<PopupManager>(true)) m->OnPopupShown(*this);

@@ -65,6 +65,9 @@ class Popup : public UiRendererT<Popup> {
   void SetReveal(float v);
   void ScheduleAutoHide();
   void RaiseToPopupLayer();
+  // A notice coming up is drawn under the cards already up: it may pass over the screen, never
+  // over a card the player is reading.
+  void KeepCardsAbove();
 
   PopupState state_ = PopupState::Hidden;
   float reveal_ = 0;

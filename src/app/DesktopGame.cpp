@@ -299,7 +299,16 @@ int RunDesktop(const Options& options) {
     if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
     if (!running) break;
-    if (pause.paused()) continue;
+    if (pause.paused()) {
+      // Idle, nothing runs; but the last picture is painted once as the game goes idle (so
+      // the pause panel just opened shows) and again whenever the system has lost it.
+      if (pause.visibleWhilePaused()) {
+        updateView();
+        BuildFrameDrawList(engine, list);
+        if (gate.Take(list)) canvas.Present(gate.shown(), list, gate.whole(), pointer.box());
+      }
+      continue;
+    }
     updateView();
     engine.RunFrame();
     audio.Update();

@@ -108,6 +108,15 @@ void Popup::Show() {
   });
 }
 
+void Popup::FinishShowing() {
+  if (state_ != PopupState::Showing) return;
+  ++animSerial_;
+  engine().tweens().KillTarget(gameObject().id());
+  SetReveal(1.f);
+  state_ = PopupState::Shown;
+  ScheduleAutoHide();
+}
+
 void Popup::Hide() {
   if (state_ == PopupState::Hidden || state_ == PopupState::Hiding) return;
   CancelInvoke(kAutoHide);

@@ -57,6 +57,9 @@ class Popup : public UiRendererT<Popup> {
   // is on its way out turns it round.
   void Show();
   void Hide();
+  // A popup growing in stands at full size at once: for a picture that is painted once and
+  // then left alone (the window going to the background).
+  void FinishShowing();
 
   void Emit(DrawList& out, const RenderContext& ctx) const override;
 

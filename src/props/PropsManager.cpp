@@ -38,23 +38,6 @@ namespace {
 const char* const kTitles[] = {"WindFireWheels", "RedArmillarySash", "FireTippedSpear"};
 constexpr Vec2 kHunTianLingTipSize{300, 300};
 
-// The page has room for two short lines: a long description breaks at the space nearest its
-// middle. Texts without spaces (Chinese) are short enough for one line.
-std::string TwoLines(std::string text) {
-  constexpr std::size_t kOneLine = 30;
-  std::size_t glyphs = 0;
-  for (unsigned char c : text) glyphs += (c & 0xC0) != 0x80;
-  if (glyphs <= kOneLine) return text;
-  const std::size_t middle = text.size() / 2;
-  std::size_t best = std::string::npos;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == ' ' && (best == std::string::npos || (i > middle ? i - middle : middle - i) <
-                                                            (best > middle ? best - middle : middle - best)))
-      best = i;
-  if (best != std::string::npos) text[best] = '\n';
-  return text;
-}
-
 }  // namespace
 
 namespace {
@@ -320,7 +303,7 @@ void PropsManager::SetTip(int index) {
   }
   const std::string label = kTitles[index - 1];
   if (title) title->text = Word(label);
-  if (desc) desc->text = TwoLines(Word(label + "_desc"));
+  if (desc) desc->text = Word(label + "_desc");
 }
 
 void PropsManager::HidePropPreparingPage() {

@@ -45,8 +45,12 @@ Text::Laid Text::Layout(const RenderContext& ctx) const {
   const UiPlacement p = Place(gameObject(), ctx);
   laid.alpha = p.alpha;
   laid.scale = p.scale;
-  laid.box = Intersect(p.rect, {0, 0, ctx.screenWidth, ctx.screenHeight});
+  laid.box = p.rect;
   if (const GameObject* card = CardAbove(gameObject())) laid.box = Intersect(laid.box, Place(*card, ctx).rect);
+  // A box wider or taller than the picture is cut to it. One that only passes partly off the
+  // edge (a page sliding in) keeps its size, so its words do not reflow as it moves.
+  if (laid.box.w > ctx.screenWidth || laid.box.h > ctx.screenHeight)
+    laid.box = Intersect(laid.box, {0, 0, ctx.screenWidth, ctx.screenHeight});
   if (text.empty() || laid.box.w <= 0 || laid.box.h <= 0 || p.scale <= 0) {
     laid.glyphs = {laid.box.x + laid.box.w / 2, laid.box.y + laid.box.h / 2, 0, 0};
     return laid;

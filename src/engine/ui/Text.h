@@ -41,7 +41,8 @@ class Text : public UiRendererT<Text> {
   };
   Fitted FitIn(float width, float height) const;
 
-  // Where it is drawn on the screen: its box (its rectangle cut to its card and the picture),
+  // Where it is drawn on the screen: its box (its rectangle cut to its card, and to the picture
+  // when it is larger than the picture),
   // the fitted lines in pixels and the rectangle the glyphs cover, by the face's metrics.
   struct Laid {
     ScreenRect box;

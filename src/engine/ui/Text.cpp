@@ -31,12 +31,17 @@ const GameObject* CardAbove(const GameObject& element) {
 }  // namespace
 
 Text::Fitted Text::FitIn(float width, float height) const {
+  FitKey key{text, fontSize, minFontSize, width, height, wrap};
+  if (hasLastFit_ && key == lastKey_) return lastFit_;
   const float floor = minFontSize > 0 ? minFontSize : fontSize * kTextShrinkFloor;
   const TextFit fit = FitText(text, fontSize, floor, width, height, wrap);
   Fitted out;
   for (const std::string& l : fit.lines) out.text += (out.text.empty() ? "" : "\n") + l;
   out.fontSize = fit.fontSize;
   out.fits = fit.fits;
+  lastKey_ = std::move(key);
+  lastFit_ = out;
+  hasLastFit_ = true;
   return out;
 }
 

@@ -55,6 +55,18 @@ class Text : public UiRendererT<Text> {
   Laid Layout(const RenderContext& ctx) const;
 
   void Emit(DrawList& out, const RenderContext& ctx) const override;
+
+ private:
+  // Most texts are laid out in the same box, frame after frame: the last fit is kept.
+  struct FitKey {
+    std::string text;
+    float fontSize = 0, minFontSize = 0, width = 0, height = 0;
+    bool wrap = false;
+    bool operator==(const FitKey&) const = default;
+  };
+  mutable FitKey lastKey_;
+  mutable Fitted lastFit_;
+  mutable bool hasLastFit_ = false;
 };
 
 }  // namespace qf

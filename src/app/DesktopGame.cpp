@@ -295,20 +295,20 @@ int RunDesktop(const Options& options) {
   long framesShown = 0;
   while (running) {
     SDL_Event e;
-    // Minimised or in the background, nothing is painted: the loop sleeps until an event.
-    if (pause.paused() && SDL_WaitEvent(&e)) handle(e);
-    while (SDL_PollEvent(&e)) handle(e);
-    if (!running) break;
+    // Minimised or in the background, nothing runs: the loop sleeps until an event. Still on
+    // screen, the picture is painted before each sleep if it changed or the system lost it, so
+    // the pause panel just opened shows and a window passing over leaves no trace.
     if (pause.paused()) {
-      // Idle, nothing runs; but the last picture is painted once as the game goes idle (so
-      // the pause panel just opened shows) and again whenever the system has lost it.
       if (pause.visibleWhilePaused()) {
         updateView();
         BuildFrameDrawList(engine, list);
         if (gate.Take(list)) canvas.Present(gate.shown(), list, gate.whole(), pointer.box());
       }
-      continue;
+      if (SDL_WaitEvent(&e)) handle(e);
     }
+    while (SDL_PollEvent(&e)) handle(e);
+    if (!running) break;
+    if (pause.paused()) continue;
     updateView();
     engine.RunFrame();
     audio.Update();

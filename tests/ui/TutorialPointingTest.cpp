@@ -127,7 +127,8 @@ TEST_P(TutorialPointing, EveryStepsSweepCrossesItsMarkedBlockFromTheBlockTowards
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialPointing,
-                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 1800}, Screen{1536, 2048}),
+                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 1800}, Screen{1536, 2048},
+                                           Screen{1080, 2400}, Screen{1200, 1600}),
                          [](const auto& info) {
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });

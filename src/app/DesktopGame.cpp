@@ -308,9 +308,18 @@ int RunDesktop(const Options& options) {
   long framesShown = 0;
   while (running) {
     SDL_Event e;
-    // Minimised or in the background, nothing is painted: the loop sleeps until an event.
-    // The wait wakes now and then to look for the signals that end the game.
-    if (pause.paused() && SDL_WaitEventTimeout(&e, kSignalLookMs)) handle(e);
+    // Minimised or in the background, nothing runs: the loop sleeps until an event, waking now
+    // and then to look for the signals that end the game. Still on screen, the picture is
+    // painted before each sleep if it changed or the system lost it, so the pause panel just
+    // opened shows and a window passing over leaves no trace.
+    if (pause.paused()) {
+      if (pause.visibleWhilePaused()) {
+        updateView();
+        BuildFrameDrawList(engine, list);
+        if (gate.Take(list)) canvas.Present(gate.shown(), list, gate.whole(), pointer.box());
+      }
+      if (SDL_WaitEventTimeout(&e, kSignalLookMs)) handle(e);
+    }
     while (SDL_PollEvent(&e)) handle(e);
     // A signal, or the window destroyed from outside: the same way out as the window's close.
     if (running && (signals.Arrived() || windowWatch.WindowLost())) {

@@ -21,6 +21,9 @@ class DesktopPause {
   // Returns true when this event ends a pause (the caller resumes its clock).
   bool OnEvent(const SDL_Event& e, GameApp& app);
   bool paused() const { return minimised_ || !focused_; }
+  // In the background but on screen: the picture must still be there when the system asks
+  // for it (another window passing over it, the window being exposed again).
+  bool visibleWhilePaused() const { return !minimised_ && !focused_; }
 
  private:
   bool minimised_ = false;

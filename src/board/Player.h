@@ -74,6 +74,9 @@ class Player : public ComponentT<Player> {
   bool gameisPlaying = false;
   bool isGameOver = false;
   bool isNeedtutorial = false;
+  // The round that began with the tutorial keeps the props locked to its end, whatever the
+  // player's level: a prop could take the marked block away and leave no step to take.
+  bool tutorialRound = false;
   bool iscancel = false;
   bool isUpdategameafterdjRun = false;
   std::vector<std::vector<int>> Tutorialrows;

@@ -126,7 +126,8 @@ void Player::BigBlocktosmallblocks(GameObject* block) {
 
 void Player::UnlockProps() {
   const Inventory* inv = MasterManager::Inventory();
-  if (!inv || !uiControlloer) return;
+  // The tutorial's round keeps its buttons locked; the next round shows them open.
+  if (!inv || !uiControlloer || tutorialRound) return;
   struct Opening {
     int before;  // the level left behind, which is also the highest reached so far
     int prop;

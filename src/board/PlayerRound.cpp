@@ -183,6 +183,8 @@ void Player::Tutorial() {
       }
     }
   }
+  tutorialRound = true;
+  if (uiControlloer) uiControlloer->UpdatePropIndicators();
   Tutorialrows = kTutorialRows;
   MinRows = 5;
   nexrow = {0, 0, 0, 0, 0, 1, 0, 0};

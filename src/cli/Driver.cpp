@@ -78,14 +78,14 @@ Json Driver::Dispatch(const Json& cmd) {
   // These make or run a game on the driver's own clock and store; an attached driver has none.
   if (attachedPrefs_ && (name == "start" || name == "restart_app" || name == "quit_app" || name == "set_clock" ||
                          name == "advance" || name == "settle" || name == "drag" || name == "events" ||
-                         name == "leaderboard" || name == "ads"))
+                         name == "leaderboard" || name == "ads" || name == "store"))
     return Fail("'" + name + "' needs a game of the driver's own; this one runs in the front end");
   if (name == "start") return Start(cmd);
   if (!app_) {
     if (name == "advance" || name == "settle" || name == "state" || name == "prefs" || name == "restart_app" ||
         name == "events" || name == "drag" || name == "pointer" || name == "tap" || name == "button" ||
         name == "popup" || name == "set_clock" || name == "quit_app" || name == "setting" ||
-        name == "leaderboard" || name == "ads" || name == "store")
+        name == "leaderboard" || name == "ads" || name == "store" || name == "where")
       return Fail("no app is running: send start first");
     if (name == "log") return LogLines();
     return Fail("unknown command '" + name + "'");
@@ -108,6 +108,7 @@ Json Driver::Dispatch(const Json& cmd) {
   if (name == "setting") return Setting(cmd);
   if (name == "leaderboard") return Leaderboard(cmd);
   if (name == "ads") return Ads(cmd);
+  if (name == "where") return Where(cmd);
   return Fail("unknown command '" + name + "'");
 }
 

@@ -68,6 +68,8 @@ class Driver {
   Json SetClock(const Json& cmd);
   Json Setting(const Json& cmd);
   Json Leaderboard(const Json& cmd);
+  // Where something is drawn, in pixels of the picture.
+  Json Where(const Json& cmd);
   // The offline advert network: how it fills and what it shows.
   Json Ads(const Json& cmd);
   Json AdvertState();

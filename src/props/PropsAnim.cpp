@@ -100,7 +100,7 @@ void PropsAnim::FengHuoLunAnim(Vec2 endPosi, std::function<void(const std::vecto
         engine().Destroy(icon, kIconLingerSeconds);
         if (callbacks) callbacks(still);
         PlaySound(sound::kFengHuoLun);
-        if (PropsManager* pm = gameObject().GetComponent<PropsManager>()) pm->HidePropPreparingPage();
+        HidePageUnlessArmed();
       });
 }
 
@@ -124,7 +124,7 @@ void PropsAnim::HuoJianQiangAnim(Vec2 endPosi, std::function<void(GameObject*)> 
         engine().Destroy(icon, kIconLingerSeconds);
         if (callbacks) callbacks(b);
         PlaySound(sound::kHuoJianQiang);
-        if (PropsManager* pm = gameObject().GetComponent<PropsManager>()) pm->HidePropPreparingPage();
+        HidePageUnlessArmed();
       });
   StartCoroutine(Flash());
 }
@@ -160,11 +160,16 @@ void PropsAnim::HunTianLingAnim(const PropSprite& targetSprite) {
       .Append(tween::Scale(*icon, {0, 0, 1}, 0.5))
       .OnComplete([this, icon] {
         engine().Destroy(icon, kIconLingerSeconds);
-        if (PropsManager* pm = gameObject().GetComponent<PropsManager>()) {
-          if (pm->_classicUiController) pm->_classicUiController->DeactivateHunTianLing();
-          pm->HidePropPreparingPage();
-        }
+        // The board is free again from the sweep at 3 s, before the icon has gone: a prop armed
+        // since keeps its page and its button's look.
+        if (PropsManager* pm = gameObject().GetComponent<PropsManager>())
+          if (!pm->isHunTianLingActivated && pm->_classicUiController) pm->_classicUiController->DeactivateHunTianLing();
+        HidePageUnlessArmed();
       });
+}
+
+void PropsAnim::HidePageUnlessArmed() {
+  if (PropsManager* pm = gameObject().GetComponent<PropsManager>(); pm && !pm->AnyArmed()) pm->HidePropPreparingPage();
 }
 
 void PropsAnim::AddFire(GameObject* parentBlock, int shapeLen) {

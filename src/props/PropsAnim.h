@@ -45,6 +45,8 @@ class PropsAnim : public ComponentT<PropsAnim>, public PropVisuals {
   Vec2 AnchoredFromScreen(Vec2 screen) const;
 
  private:
+  // The end of an icon's flight puts the preparation page away, unless a prop is armed again.
+  void HidePageUnlessArmed();
   GameObject* MakeIcon(const GameObject& tmpl, const RectTransform* start);
 };
 

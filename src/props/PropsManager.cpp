@@ -38,23 +38,6 @@ namespace {
 const char* const kTitles[] = {"WindFireWheels", "RedArmillarySash", "FireTippedSpear"};
 constexpr Vec2 kHunTianLingTipSize{300, 300};
 
-// The page has room for two short lines: a long description breaks at the space nearest its
-// middle. Texts without spaces (Chinese) are short enough for one line.
-std::string TwoLines(std::string text) {
-  constexpr std::size_t kOneLine = 30;
-  std::size_t glyphs = 0;
-  for (unsigned char c : text) glyphs += (c & 0xC0) != 0x80;
-  if (glyphs <= kOneLine) return text;
-  const std::size_t middle = text.size() / 2;
-  std::size_t best = std::string::npos;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == ' ' && (best == std::string::npos || (i > middle ? i - middle : middle - i) <
-                                                            (best > middle ? best - middle : middle - best)))
-      best = i;
-  if (best != std::string::npos) text[best] = '\n';
-  return text;
-}
-
 }  // namespace
 
 namespace {
@@ -113,15 +96,17 @@ ShapeColor PropsManager::GetRandomColor() {
 // --- buttons ---
 
 void PropsManager::Onclick(const PropLine& prop) {
-  // A press while a turn or another prop is being resolved does nothing; the effect would
-  // land on blocks that are still moving.
-  if (!BoardTakesProps()) return;
   Inventory* inv = MasterManager::Inventory();
   if (!inv) return;
+  if (_player && _player->tutorialRound) return;
+  // A locked prop says so whatever the board is doing: the notice touches no block.
   if (inv->highestLevel < prop.unlockLevel) {
     if (_classicUiController) _classicUiController->ShowUnlockNotice(prop.unlockLevel);
     return;
   }
+  // A press while a turn or another prop is being resolved does nothing; the effect would
+  // land on blocks that are still moving.
+  if (!BoardTakesProps()) return;
   if (inv->*prop.count <= 0) {
     GoTo(prop.buyNode);
     return;
@@ -321,7 +306,7 @@ void PropsManager::SetTip(int index) {
   }
   const std::string label = kTitles[index - 1];
   if (title) title->text = Word(label);
-  if (desc) desc->text = TwoLines(Word(label + "_desc"));
+  if (desc) desc->text = Word(label + "_desc");
 }
 
 void PropsManager::HidePropPreparingPage() {

@@ -50,6 +50,8 @@ class PropsManager : public ComponentT<PropsManager> {
   bool isFlashActivated = false;
   bool isHunTianLingActivated = false;
   bool isHammerActivated = false;
+  // Some prop is armed and waits for its press.
+  bool AnyArmed() const { return isFlashActivated || isHunTianLingActivated || isHammerActivated; }
   std::vector<ShapeColor> _colors{ShapeColor::Blue, ShapeColor::Green, ShapeColor::Pink, ShapeColor::Red,
                                   ShapeColor::Yellow};
 

@@ -39,11 +39,13 @@ void DecorateTheme(const BlockTheme& t, const GameSceneRefs& refs) {
       auto& look = tmpl->AddComponent<BlockLook>();
       look.theme = theme;
       look.materials = refs.shapeHelper;
+      look.board = refs.player;
     }
   for (GameObject* tmpl : t.flashBlock) {
     auto& look = tmpl->AddComponent<BlockLook>();
     look.theme = theme;
     look.materials = refs.shapeHelper;
+    look.board = refs.player;
   }
   const std::vector<GameObject*>* shadows[] = {&t.greenShadows, &t.yellowShadows, &t.blueShadows,
                                                &t.pinkShadows,  &t.redShadows,    &t.flashShadows};

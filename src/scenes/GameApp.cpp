@@ -239,6 +239,9 @@ void GameApp::OnFocusLost() {
   if (!game_.ui || !game_.player || game_.player->isGameOver || game_.ui->IsPausePanelShown()) return;
   if (Scene* scene = engine_.scene(); scene && TopPopup(*scene)) return;
   game_.ui->OpenPausePanel();
+  // The window paints this one picture and then sleeps: the panel must be in it whole.
+  if (Scene* scene = engine_.scene())
+    if (Popup* panel = FindPopup(*scene, popup::kPausePanel)) panel->FinishShowing();
 }
 
 std::string GameApp::sceneName() const { return engine_.scene() ? engine_.scene()->name() : std::string(); }

@@ -10,10 +10,12 @@
 #include "props/ClickDetector.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "board/MoveManager.h"
 #include "board/ShapeHelper.h"
 #include "board/TimerManager.h"
 #include "board/TutorialClick.h"
+#include "ui/TutorialLayerFit.h"
 #include "scenes/BlockTemplates.h"
 #include "scenes/BoardLook.h"
 #include "scenes/HudScene.h"
@@ -50,6 +52,10 @@ Animator& BuildFrameAnimator(GameObject& frame) {
 void BuildTutorialLayer(GameObject& canvas, Player& player) {
   GameObject* layer = canvas.CreateChild("TutorialLayer");
   layer->SetActive(false);
+  // The layer spans the reference screen and is kept over the board, so the hints' positions
+  // fall on the rows they mean.
+  layer->AddComponent<RectTransform>().sizeDelta = kReferenceResolution;
+  layer->AddComponent<TutorialLayerFit>();
   GameObject* shade = layer->CreateChild("TutorialShade");
   shade->AddComponent<RectTransform>();
   GameObject* hand = layer->CreateChild("Click");

@@ -79,10 +79,8 @@ void DecorateTutorial(GameObject& canvas) {
     img.order = 102;
   }
   if (GameObject* text = layer->FindChild("text")) {
-    if (auto* rt = text->GetComponent<RectTransform>()) {
-      rt->anchoredPosition = {0, 130};
-      rt->sizeDelta = {980, 90};
-    }
+    // The layer keeps it over the top of the board, away from the notices (TutorialLayerFit).
+    if (auto* rt = text->GetComponent<RectTransform>()) rt->sizeDelta = {980, 90};
     Text& t = HudText(*text, 48, kHudWhite, TextAlign::Center, true);
     t.shadowColor = kHudShadow;
     t.order = 101;

@@ -16,16 +16,10 @@ std::string HudWord(const char* label) {
   return texts ? texts->GetTextByLabel(label) : label;
 }
 
-void FitToBox(Text& t) {
-  t.wrap = true;
-  t.minFontSize = t.fontSize * 0.6f;
-}
-
 Text& HudCard::Static(const std::string& text, float size, Color color, float lineHeight) {
   GameObject* row = HudRect(card, "Static", {0.5f, 1}, {0.5f, 1}, {0, -cursor}, {kInnerWidth, lineHeight});
   Text& t = HudText(*row, size, color, TextAlign::Center, true);
   t.text = text;
-  FitToBox(t);
   cursor += lineHeight;
   return t;
 }
@@ -46,7 +40,6 @@ Text& HudCard::IconLabel(Symbol symbol, Color symbolColor, float size, float lin
   icon.symbolInset = 0;
   GameObject* slot = HudSpan(*row, "Label" + std::to_string(popup.labelSlots.size() + 1), {0.3f, 0}, {1, 1});
   Text& t = HudText(*slot, size, kHudWhite, TextAlign::Left, true);
-  FitToBox(t);
   popup.labelSlots.push_back(&t);
   cursor += lineHeight;
   return t;
@@ -66,7 +59,6 @@ Text& HudCard::VideoLabel(float size, float lineHeight) {
   dot.ellipse = true;
   GameObject* slot = HudSpan(*row, "Label" + std::to_string(popup.labelSlots.size() + 1), {0.36f, 0}, {1, 1});
   Text& t = HudText(*slot, size, kHudWhite, TextAlign::Left, true);
-  FitToBox(t);
   popup.labelSlots.push_back(&t);
   cursor += lineHeight;
   return t;
@@ -87,7 +79,6 @@ void HudCard::Buttons(const std::vector<std::pair<std::string, bool>>& buttons) 
     b.outlineWidth = main ? 0 : 6;
     Text& t = HudText(*HudFill(*obj, "Caption", 16), 46, main ? kHudInk : kHudWhite, TextAlign::Center, true);
     t.text = caption;
-    FitToBox(t);
     popup.buttonSlots.push_back(&b);
     x += w + gap;
   }

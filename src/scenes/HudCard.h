@@ -35,8 +35,6 @@ HudCard MakeHudCard(GameObject& canvas, const char* name, float height, const Hu
 // The hidden layer of a card popup with its centred rounded card of `size`, in the palette's
 // panel colours: what every card of the game's screens starts from.
 Popup& MakeCardLayer(GameObject& canvas, const std::string& name, Vec2 size, const HudPalette& pal);
-// A text of the cards: wraps, and shrinks to 60 % of its size before it overflows.
-void FitToBox(Text& t);
 std::string HudWord(const char* label);
 
 }  // namespace qf

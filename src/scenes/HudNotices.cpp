@@ -4,11 +4,13 @@
 // never stops for them, and they leave by themselves.
 #include <vector>
 
+#include "data/SceneContract.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/UiImage.h"
 #include "scenes/HudCard.h"
 #include "scenes/HudParts.h"
+#include "ui/LayoutHelpers.h"
 
 namespace qf {
 
@@ -21,6 +23,16 @@ constexpr double kNoticeSeconds = 1.5;
 // The strip's centre, above the board's top edge, and its size.
 constexpr Vec2 kNoticeAt{0, 712};
 constexpr Vec2 kNoticeSize{760, 96};
+// While a prop's preparation page covers the top band, the strip stands under its card.
+constexpr Vec2 kNoticeUnderPage{0, 560};
+
+// The strip's notices step aside for the preparation page (built before the notices).
+void ClearOfPreparationPage(GameObject& canvas, Popup& notice) {
+  auto& keep = notice.card->AddComponent<KeepClearOf>();
+  keep.other = canvas.FindChild(node::kPropPreparing);
+  keep.usual = kNoticeAt;
+  keep.aside = kNoticeUnderPage;
+}
 
 // A full-screen popup layer holding one card at `position` (from the screen's centre).
 Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, double seconds) {
@@ -36,7 +48,6 @@ Popup& Notice(GameObject& canvas, const char* name, Vec2 position, Vec2 size, do
 
 Text& Line(Popup& popup, const char* name, Vec2 anchorMin, Vec2 anchorMax, float size, Color color) {
   Text& t = HudText(*HudSpan(*popup.card, name, anchorMin, anchorMax), size, color, TextAlign::Center, true);
-  FitToBox(t);
   popup.labelSlots.push_back(&t);
   return t;
 }
@@ -77,6 +88,7 @@ void NewRecord(GameObject& canvas) {
     star.symbolColor = kHudInk;
   }
   Line(p, "Text", {0.12f, 0}, {0.88f, 1}, 52, kHudInk);
+  ClearOfPreparationPage(canvas, p);
 }
 
 // A dark pill with one line: what happened, said briefly. Queued ones hold the queue while up.
@@ -84,6 +96,7 @@ void NewRecord(GameObject& canvas) {
 void Message(GameObject& canvas, const char* name, const char* fixedText) {
   Popup& p = Notice(canvas, name, kNoticeAt, kNoticeSize, kNoticeSeconds);
   p.queue = true;
+  ClearOfPreparationPage(canvas, p);
   auto& pill = p.card->AddComponent<UiImage>();
   pill.color = Color{0.08f, 0.08f, 0.12f, 1.f};
   pill.radius = kNoticeSize.y / 2;

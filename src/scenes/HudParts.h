@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the game screen's interface builder. Positions and sizes are canvas units of
 // the 1080 x 1920 reference screen; interface y is up, so a band at the top has negative y.
+#include <functional>
 #include <string>
 
 #include "core/Mode.h"
@@ -12,6 +13,7 @@ namespace qf {
 class ClassicUiController;
 class GameObject;
 class Scene;
+class StorePage;
 struct GameSceneRefs;
 
 struct HudPalette {
@@ -47,5 +49,7 @@ void BuildHudRoundEnd(GameObject& canvas, const HudPalette& pal);
 void BuildHudRewards(GameObject& canvas, const HudPalette& pal);
 // The store page and the flying diamond's template.
 void BuildHudStore(ClassicUiController& ui, GameObject& canvas, Scene& scene, const HudPalette& pal);
+// The store page alone ("Store UI"), for any screen; `reward` pays a watched video.
+StorePage& BuildStorePage(GameObject& canvas, const HudPalette& pal, std::function<void(int)> reward);
 
 }  // namespace qf

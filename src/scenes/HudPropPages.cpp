@@ -133,7 +133,6 @@ Popup* BuyPage(GameObject& canvas, const BuyDef& def, PropsManager& pm, Navigati
   Text& title = HudText(*HudRect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 100}), 72, kHudGold,
                         TextAlign::Center, true);
   title.text = Word(def.title);
-  title.minFontSize = 48;  // the longer prop names shrink to fit the card
 
   GameObject* disc = HudRect(card, "Picture", {0.5f, 1}, {0.5f, 0.5f}, {0, -310}, {300, 300});
   auto& back = disc->AddComponent<UiImage>();

@@ -40,7 +40,8 @@ void ResultsPage(GameObject& canvas, const char* name, bool modeLines, const Hud
   c.Static(HudWord("GameOver"), 64, kHudGold, 100);
   c.Label(120, kHudWhite, 150);  // 1: score
   for (int i = 2; i <= (modeLines ? 7 : 5); ++i) c.Label(44, i == 3 ? kHudGold : kHudWhite, 72);
-  c.Buttons({{HudWord("PlayAgain"), true}});
+  // The page leads back to the menu, so its button says so.
+  c.Buttons({{HudWord("Continue"), true}});
   // The page's own button only closes it; what follows is the page's hide-finished handler.
   // The game screen fills no button slot of a results page, but the slot is there to press.
   Popup* page = &c.popup;

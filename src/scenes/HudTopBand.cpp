@@ -47,7 +47,8 @@ void BuildScore(ClassicUiController& ui, GameObject& canvas) {
 }
 
 void BuildBest(ClassicUiController& ui, GameObject& canvas, const HudPalette& pal) {
-  GameObject* best = HudRect(canvas, "Best", kTop, kCentre, {0, -150}, {520, 44});
+  // Clear of the score's glyphs even at its largest.
+  GameObject* best = HudRect(canvas, "Best", kTop, kCentre, {0, -153}, {520, 38});
   GameObject* caption = HudSpan(*best, "Caption", {0, 0}, {0.5f, 1});
   HudText(*caption, 32, pal.soft, TextAlign::Right, false);
   caption->AddComponent<HudCaption>().label = "Best";

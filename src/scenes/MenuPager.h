@@ -24,6 +24,13 @@ class MenuPager : public ComponentT<MenuPager> {
   int page = 0;
 
   void Show(int index);
+
+ protected:
+  // A mode unlocked on its own page makes Play live there and then, not at the next visit.
+  void Update() override { UpdatePlay(); }
+
+ private:
+  void UpdatePlay();
 };
 
 }  // namespace qf

@@ -1,5 +1,6 @@
 // The menu's popups: settings (switches, rating, contact, privacy, language), the language
 // choice, the four unlock tips, the unlock notice, and the rating popup with its toast.
+#include "data/LanguageCode.h"
 #include "data/SceneContract.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -51,11 +52,31 @@ void BuildLanguage(GameObject& canvas, const HudPalette& pal) {
       if (LanguageApply* a = root->GetComponent<LanguageApply>()) (a->*op)();
     };
   };
-  c.Buttons({{"SetEnglish", "English"}}, false, 120)[0]->onClick = apply(&LanguageApply::SetEnglish);
-  c.Buttons({{"SetSimplifiedChinese", "SimplifiedChinese"}}, false, 120)[0]->onClick =
-      apply(&LanguageApply::SetSimplifiedChinese);
-  c.Buttons({{"SetTraditionalChinese", "TraditionalChinese"}}, false, 120)[0]->onClick =
-      apply(&LanguageApply::SetTraditionalChinese);
+  struct Choice {
+    const char* name;
+    const char* label;
+    void (LanguageApply::*op)();
+    int language;
+  };
+  for (const Choice& ch : {Choice{"SetEnglish", "English", &LanguageApply::SetEnglish, kLanguageEnglish},
+                           Choice{"SetSimplifiedChinese", "SimplifiedChinese", &LanguageApply::SetSimplifiedChinese,
+                                  kLanguageChineseSimplified},
+                           Choice{"SetTraditionalChinese", "TraditionalChinese", &LanguageApply::SetTraditionalChinese,
+                                  kLanguageChineseTraditional}}) {
+    Button* b = c.Buttons({{ch.name, ch.label}}, false, 120)[0];
+    b->onClick = apply(ch.op);
+    // The language in use is the filled one, as a main action looks.
+    auto& mark = b->gameObject().AddComponent<LanguageChoiceMark>();
+    mark.language = ch.language;
+    if (GameObject* caption = b->gameObject().FindChild("Caption")) mark.caption = caption->GetComponent<Text>();
+    mark.chosenFace = kHudAccent;
+    mark.otherFace = b->color;
+    mark.chosenOutline = Color{0, 0, 0, 0};
+    mark.otherOutline = b->outlineColor;
+    mark.otherOutlineWidth = b->outlineWidth;
+    mark.chosenInk = kHudInk;
+    mark.otherInk = kHudWhite;
+  }
   c.CloseCross();
 }
 
@@ -92,7 +113,8 @@ void BuildMenuPopups(GameObject& canvas, const ShellConfig& config, const HudPal
   BuildTip(canvas, popup::kMoveUnlockTip2, "MoveLocked", "MoveTip2", "UnlockButton", pal);
   BuildNotice(canvas, pal);
   BuildFeedbackPopup(canvas, pal);
-  BuildToastPopup(canvas);
+  // Over the mode card's picture: the tabs, Play and the banner fill the bottom of the menu.
+  BuildToastPopup(canvas, 930);
 }
 
 }  // namespace qf

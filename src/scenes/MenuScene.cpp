@@ -160,7 +160,9 @@ ModePage BuildPage(GameObject& strip, Mode mode, int price, MainMenuManager& men
     c.outlineWidth = 7;
     HudText(*HudSpan(*priceRow, "Amount", {0.28f, 0}, {1, 1}), 64, kHudGold, TextAlign::Left, true).text =
         std::to_string(price);
-    GameObject* hint = HudRect(*lock, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {kCardW - 100, 80});
+    // Between the padlock and the price: the best score and the blurb still show through the
+    // veil below them.
+    GameObject* hint = HudRect(*lock, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kCardW - 100, 70});
     HudText(*hint, 38, kHudWhite, TextAlign::Center, false);
     hint->AddComponent<AutoText>().label = "TapToUnlock";
     page.lock = lock;
@@ -281,6 +283,9 @@ MenuSceneRefs BuildMenuScene(Engine& engine, const ShellConfig& config, UrlOpene
   graph.AddNode(node::kPlay, std::move(play));
 
   BuildMenuPopups(*canvas, config, pal);
+  // The gift button's store page, the same page the game screen sends the player to.
+  MainMenuManager* m = &menu;
+  BuildStorePage(*canvas, pal, [m](int amount) { m->RewordDiamond(amount); });
   BuildTaskPopup(*canvas, scene, pal);
   BuildGameServiceScreens(*canvas, pal, games);
   InstallInterfaceInput(engine);

@@ -22,7 +22,7 @@ constexpr float kRowGap = 8;
 Popup& BuildSignIn(GameObject& canvas, const HudPalette& pal) {
   ShellCard c = MakeShellCard(canvas, popup::kSignIn, 860, 600, pal);
   c.Caption("SignInTitle", 60, kHudGold, 110);
-  FitToBox(c.Caption("SignInAsk", 46, kHudWhite, 170));
+  c.Caption("SignInAsk", 46, kHudWhite, 170);
   c.Gap(60);
   auto buttons = c.Buttons({{"SignInYes", "SignInYes"}, {"SignInNotNow", "SignInNotNow"}}, true);
   for (Button* b : buttons) c.popup.buttonSlots.push_back(b);
@@ -33,7 +33,6 @@ Popup& BuildSignIn(GameObject& canvas, const HudPalette& pal) {
 Text& Cell(GameObject& row, const char* name, Vec2 from, Vec2 to, float size, TextAlign align, Color color) {
   GameObject* cell = HudSpan(row, name, from, to);
   Text& t = HudText(*cell, size, color, align, true);
-  FitToBox(t);
   return t;
 }
 
@@ -83,11 +82,9 @@ Popup& BuildBoard(GameObject& canvas, GameServiceScreens& screens, const HudPale
   // The empty board's line sits where the first rows would be.
   GameObject* empty = HudRect(*list, "Empty", {0.5f, 1}, {0.5f, 1}, {0, -2 * (kRowHeight + kRowGap)}, {inner, 180});
   screens.boardEmpty = &HudText(*empty, 42, pal.soft, TextAlign::Center, true);
-  FitToBox(*screens.boardEmpty);
   c.popup.labelSlots.push_back(screens.boardEmpty);
   c.Gap(GameServiceScreens::kBoardRows * (kRowHeight + kRowGap) + 10);
   screens.boardFooter = &c.Slot(40, kHudGold, 70);
-  FitToBox(*screens.boardFooter);
   c.Gap(20);
   Button* ok = c.Buttons({{"CloseLeaderboard", "OK"}}, true).front();
   c.popup.buttonSlots.push_back(ok);

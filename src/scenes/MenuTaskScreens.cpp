@@ -48,7 +48,6 @@ GameObject* RewardIcon(Scene& scene, const char* name, Symbol symbol, Color colo
   GameObject* bg = HudSpan(*t, "BG", {0.5f, 0}, {1, 1});
   Text& amount = HudText(*HudFill(*bg, "Text"), 48, kHudWhite, TextAlign::Left, true);
   amount.shadowColor = kHudShadow;
-  FitToBox(amount);
   return t;
 }
 
@@ -58,8 +57,7 @@ GameObject* ProgressRow(Scene& scene, const HudPalette& pal) {
   face.color = pal.deep;
   face.radius = 28;
   GameObject* text = HudRect(*t, "Text", {0, 1}, {0, 1}, {28, -12}, {kRowWidth - 220, 64});
-  Text& desc = HudText(*text, 38, kHudWhite, TextAlign::Left, true);
-  FitToBox(desc);
+  HudText(*text, 38, kHudWhite, TextAlign::Left, true);
   GameObject* count = HudRect(*t, "Count", {1, 1}, {1, 1}, {-28, -12}, {170, 64});
   HudText(*count, 38, kHudGold, TextAlign::Right, true);
   GameObject* bar = HudRect(*t, "Bar", {0.5f, 0}, {0.5f, 0}, {0, 22}, {kRowWidth - 56, 32});
@@ -75,8 +73,7 @@ GameObject* CollectButton(Scene& scene) {
   auto& b = t->AddComponent<Button>();
   b.radius = 65;
   b.color = kHudAccent;
-  Text& caption = HudText(*HudFill(*t, "Caption", 16), 46, kHudInk, TextAlign::Center, true);
-  FitToBox(caption);
+  HudText(*HudFill(*t, "Caption", 16), 46, kHudInk, TextAlign::Center, true);
   return t;
 }
 
@@ -90,8 +87,7 @@ GameObject* BuildTaskButtonTemplate(Scene& scene, const HudPalette& pal) {
   b.outlineColor = pal.panelEdge;
   b.outlineWidth = 4;
   GameObject* title = HudRect(*t, "Title", {0.5f, 1}, {0.5f, 1}, {0, -10}, {280, 52});
-  Text& titleText = HudText(*title, 32, kHudWhite, TextAlign::Center, true);
-  FitToBox(titleText);
+  HudText(*title, 32, kHudWhite, TextAlign::Center, true);
   auto& icon = HudRect(*t, "Icon", {0, 0}, {0, 0}, {22, 14}, {56, 56})->AddComponent<UiImage>();
   icon.color = {0, 0, 0, 0};
   icon.symbol = Symbol::Gift;
@@ -101,8 +97,7 @@ GameObject* BuildTaskButtonTemplate(Scene& scene, const HudPalette& pal) {
   GameObject* left = HudRect(*t, "Text", {0, 0}, {0, 0}, {84, 10}, {210, 64});
   HudText(*left, 42, kHudWhite, TextAlign::Center, true);
   GameObject* state = HudRect(*t, "State", {0, 0}, {0, 0}, {84, 10}, {210, 64});
-  Text& stateText = HudText(*state, 38, kHudWhite, TextAlign::Center, true);
-  FitToBox(stateText);
+  HudText(*state, 38, kHudWhite, TextAlign::Center, true);
   state->SetActive(false);
   t->AddComponent<TaskButton>();
   auto& look = t->AddComponent<TaskButtonFace>();
@@ -117,7 +112,6 @@ void BuildTaskPopup(GameObject& canvas, Scene& scene, const HudPalette& pal) {
   ShellCard c = MakeShellCard(canvas, popup::kTask, 880, kTaskCardHeight, pal);
   auto& task = c.popup.gameObject().AddComponent<TaskPopup>();
   task.title = &c.Slot(64, kHudGold, 110);
-  FitToBox(*task.title);
   c.Caption("TaskRewards", 36, pal.soft, 60);
   GameObject* rewards = HudRect(c.card, "Rewards", {0.5f, 1}, {0.5f, 1}, {0, -c.cursor}, {kRowWidth, 130});
   rewards->AddComponent<StackLayout>().spacing = 20;

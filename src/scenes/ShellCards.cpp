@@ -130,13 +130,13 @@ void BuildFeedbackPopup(GameObject& canvas, const HudPalette& pal) {
   c.CloseCross();
 }
 
-void BuildToastPopup(GameObject& canvas) {
+void BuildToastPopup(GameObject& canvas, float centreY) {
   GameObject* layer = HudFill(canvas, "Toast");
   auto& popup = layer->AddComponent<Popup>();
   popup.queue = false;
   popup.modal = false;
   popup.autoHideSeconds = 1.8;
-  GameObject* card = HudRect(*layer, "Card", {0.5f, 0}, {0.5f, 0}, {0, 360}, {820, 120});
+  GameObject* card = HudRect(*layer, "Card", {0.5f, 0}, {0.5f, 0}, {0, centreY}, {820, 120});
   auto& face = card->AddComponent<UiImage>();
   face.color = Color{0.08f, 0.09f, 0.14f, 0.9f};
   face.radius = 60;

@@ -45,6 +45,7 @@ Button& ShellButton(GameObject& parent, const std::string& name, const std::stri
 
 // The popups both the menu and the game screen carry: "Feedback" (rating) and "Toast".
 void BuildFeedbackPopup(GameObject& canvas, const HudPalette& pal);
-void BuildToastPopup(GameObject& canvas);
+// `centreY` is the card's centre above the canvas's bottom edge.
+void BuildToastPopup(GameObject& canvas, float centreY = 360);
 
 }  // namespace qf

@@ -45,8 +45,6 @@ Text& Line(GameObject& parent, const char* name, float y, float height, float si
   t.color = color;
   t.bold = true;
   t.text = text;
-  t.wrap = true;
-  t.minFontSize = size * 0.6f;
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ClassicUiController.h"
 
+#include "board/Player.h"
 #include "data/MasterManager.h"
 #include "data/SceneContract.h"
 #include "engine/Animator.h"
@@ -47,6 +48,7 @@ void ClassicUiController::SetLevelIndicator(float progress) {
 void ClassicUiController::UpdatePropIndicators() {
   const Inventory* inv = MasterManager::Inventory();
   if (!inv) return;
+  const bool tutorialRound = _player && _player->tutorialRound;
   struct PropLine {
     PropIndicator* indicator;
     int unlockLevel;
@@ -56,7 +58,7 @@ void ClassicUiController::UpdatePropIndicators() {
                          PropLine{hunTianLingProp, kHunTianLingUnlockLevel, inv->sameColor},
                          PropLine{huoJianQiangProp, kHuoJianQiangUnlockLevel, inv->hammer}}) {
     if (!b.indicator) continue;
-    if (inv->highestLevel >= b.unlockLevel)
+    if (inv->highestLevel >= b.unlockLevel && !tutorialRound)
       b.indicator->UpdateIndicator(b.count);
     else
       b.indicator->Lock();

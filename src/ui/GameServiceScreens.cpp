@@ -115,6 +115,9 @@ void GameServiceScreens::ShowBoard(const std::string& boardId) {
   // A best set before signing in never reached the board; the player still sees it here.
   if (boardFooter)
     boardFooter->text = best > 0 && !bestShown ? Word("YourBest") + " " + std::to_string(best) : std::string();
+  // The "signed in" line has said its piece once the board it points to is up; it would lie
+  // over the board's own words.
+  if (toast && toast->visible()) toast->Hide();
   board->Show();
 }
 

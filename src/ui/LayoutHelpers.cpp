@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -48,6 +49,15 @@ void Rotate::Start() { angle = gameObject().localEulerAngles(); }
 void Rotate::Update() {
   angle.y += kDegreesPerSecond * engine().deltaTime();
   gameObject().SetLocalEulerAngles(angle);
+}
+
+}  // namespace qf
+
+namespace qf {
+
+void KeepClearOf::Place() {
+  if (RectTransform* rt = gameObject().GetComponent<RectTransform>())
+    rt->anchoredPosition = other && other->activeInHierarchy() ? aside : usual;
 }
 
 }  // namespace qf

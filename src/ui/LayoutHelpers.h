@@ -7,6 +7,7 @@
 namespace qf {
 
 class Engine;
+class GameObject;
 
 // Screen height over width as the adjusters compare it: in single precision, so that a
 // 16:9 screen is exactly 16:9.
@@ -38,6 +39,20 @@ class Resethead : public ComponentT<Resethead> {
 class ResetdaojuPosition : public ComponentT<ResetdaojuPosition> {
  protected:
   void Start() override;
+};
+
+// Keeps an interface element at its usual place, or, while `other` is shown, at the place
+// clear of it: a notice that pops up must not lie over the words of a page already up.
+class KeepClearOf : public ComponentT<KeepClearOf> {
+ public:
+  const GameObject* other = nullptr;
+  Vec2 usual{}, aside{};
+
+  void Place();
+
+ protected:
+  void OnEnable() override { Place(); }
+  void Update() override { Place(); }
 };
 
 // Turns its object about the vertical axis at 100 degrees per second.

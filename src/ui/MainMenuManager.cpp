@@ -16,6 +16,7 @@
 #include "services/MopubHelper.h"
 #include "tasks/TaskButton.h"
 #include "tasks/TaskManager.h"
+#include "ui/StorePage.h"
 #include "tasks/TaskPopup.h"
 #include "ui/LanguageApply.h"
 
@@ -199,6 +200,8 @@ bool MainMenuManager::Unlock(bool rush) {
   }
   inv->coins -= price;
   unlocked = true;
+  // The player unlocks a mode from its own page, so the page's Play starts that mode at once.
+  settings->mode = rush ? Mode::Rush : Mode::Move;
   settings->UpdateSettings();
   // The spent coins and the unlock are stored together.
   inv->SaveData();
@@ -267,12 +270,22 @@ void MainMenuManager::OpenSettings() {
 }
 
 void MainMenuManager::OpenStore() {
-  if (Popup* popup = FindIn(gameObject(), popup::kStore)) {
-    popup->hideStarted.Replace({[this] { UpdateDiamondText(); }});
-    popup->Show();
+  if (StorePage* store = engine().FindObjectOfType<StorePage>(true)) {
+    store->onClosed = [this] { UpdateDiamondText(); };
+    store->Open();
     return;
   }
   if (myController) myController->GoTo(node::kStore);
+}
+
+void MainMenuManager::RewordDiamond(int amount) {
+  if (Inventory* inv = MasterManager::Inventory()) {
+    inv->diamond += amount;
+    if (taskManager) taskManager->Achieve(TaskType::DiamondGot, amount);
+    inv->SaveData();
+  }
+  if (MySoundManager* sounds = MasterManager::MySoundManager()) sounds->PlaySound(sound::kLevelUp);
+  UpdateDiamondText();
 }
 
 }  // namespace qf

@@ -48,6 +48,8 @@ class MainMenuManager : public ComponentT<MainMenuManager> {
   int movePrice = 100000;
 
   void UpdateDiamondText();
+  // Pays the diamonds of a video watched from the store page.
+  void RewordDiamond(int amount);
   void UpdateCoinText();
   void UpdateTaskButtons();
   void OpenTask(Task& task);

@@ -16,6 +16,9 @@ void PropIndicator::OnEnable() {
 
 void PropIndicator::Lock() {
   if (lockMask) lockMask->SetActive(true);
+  // The lock's badge tells the level that opens the prop; no count shows under it.
+  if (numText) numText->gameObject().SetActive(false);
+  if (plus) plus->SetActive(false);
 }
 
 void PropIndicator::UpdateIndicator(int num) {
@@ -23,10 +26,14 @@ void PropIndicator::UpdateIndicator(int num) {
   // A count below zero can only come from a damaged store; it reads as empty, not as "-3".
   if (num <= 0) {
     if (plus) plus->SetActive(true);
+    if (numText) numText->gameObject().SetActive(false);
     return;
   }
   if (plus) plus->SetActive(false);
-  if (numText) numText->text = std::to_string(num);
+  if (numText) {
+    numText->gameObject().SetActive(true);
+    numText->text = std::to_string(num);
+  }
 }
 
 void PropIndicator::Unlock() {

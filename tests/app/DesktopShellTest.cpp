@@ -8,6 +8,7 @@
 #include "board/Player.h"
 #include "data/SingletonScriptable.h"
 #include "engine/DateTime.h"
+#include "engine/ui/Popup.h"
 #include "scenes/GameApp.h"
 #include "ui/ClassicUiController.h"
 
@@ -92,6 +93,21 @@ TEST_F(DesktopShellTest, MinimisingOrLeavingTheWindowPausesAndShowsThePanel) {
   EXPECT_FALSE(pause.OnEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED), *app)) << "still minimised";
   EXPECT_TRUE(pause.OnEvent(Window(SDL_WINDOWEVENT_RESTORED), *app)) << "time runs again";
   EXPECT_FALSE(pause.paused());
+}
+
+// The window in the background paints one last picture and sleeps: the panel must be in that
+// picture at full size, with no frame run after the focus went.
+TEST_F(DesktopShellTest, LeavingTheWindowPutsThePanelUpWholeBeforeTimeStops) {
+  DesktopPause pause;
+  pause.OnEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST), *app);
+  Popup* panel = FindPopup(*app->engine().scene(), "Pause Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->state(), PopupState::Shown);
+  ASSERT_NE(panel->card, nullptr);
+  EXPECT_FLOAT_EQ(panel->card->localScale().x, 1.f);
+  EXPECT_TRUE(pause.visibleWhilePaused()) << "still on screen: it repaints when exposed";
+  pause.OnEvent(Window(SDL_WINDOWEVENT_MINIMIZED), *app);
+  EXPECT_FALSE(pause.visibleWhilePaused()) << "minimised: nothing to paint";
 }
 
 TEST(DesktopIcon, IsDrawnFromBlocksOnTheNightBlue) {

@@ -1,6 +1,8 @@
 // The timelines of the prop icons and the life of a lightning bolt.
 #include "props/PropsFixture.h"
 #include "support/DriverFixture.h"
+#include "data/SceneContract.h"
+#include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "props/PropsAnim.h"
 
@@ -151,6 +153,31 @@ TEST(PropIcons, HunTianLingBouncesForThreePointSevenAndGoesASecondLater) {
        r.props().gameObject().GetComponent<PropsAnim>()->hunTianLingPos.y});
   EXPECT_GT(screen.y, 0);
   EXPECT_LT(screen.y, 700) << "over the top of the board";
+}
+
+// The sweep frees the board at 3 s while the icon still bounces until 3.7 s: a HunTianLing armed
+// again in between is armed, and its page and its button's look stay for as long as it is.
+TEST(PropIcons, HunTianLingArmedAgainBeforeTheIconsEndKeepsItsPageAndLook) {
+  PropsRound r;
+  // No block of the swept colour: the board is at rest again just after the sweep.
+  r.Begin(Board{{{0, 4, "Green"}, {4, 3, "Blue"}}, {{0, 4, "Blue"}}}, 1, 1);
+  r.props()._hunTianLingColor = ShapeColor::Red;
+  r.TapUi("OnclickSameColor");
+  r.Pointer("down", 6.5f, 8.5f);
+  r.Pointer("up", 6.5f, 8.5f);
+  r.Frames(Frames(3.0));
+  int waited = 0;
+  while (r.player().gameisPlaying && waited < Frames(0.68)) {
+    r.Frames(1);
+    ++waited;
+  }
+  ASSERT_FALSE(r.player().gameisPlaying) << "the board is free before the icon's end";
+  r.TapUi("OnclickSameColor");
+  ASSERT_TRUE(r.props().isHunTianLingActivated);
+  r.Frames(Frames(1.2));  // well past the first icon's end
+  EXPECT_TRUE(r.props().isHunTianLingActivated);
+  EXPECT_TRUE(r.PreparationShown()) << "the page stays while the prop is armed";
+  EXPECT_TRUE(r.ui().hunTianLing->GetBool(anim::kIsActive)) << "and so does the button's active look";
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ TEST_F(MenuTest, ConfirmingTheUnlockSpendsThePriceAndStoresBoth) {
   Json s = State();
   EXPECT_EQ(s["inventory"]["coins"], 0);
   EXPECT_EQ(s["locks"]["rush"], false);
-  EXPECT_EQ(s["mode"], "Classic") << "the unlock does not select the mode";
+  EXPECT_EQ(s["mode"], "Rush") << "unlocked on its own page, the mode is the one Play starts";
+  EXPECT_TRUE(driver().app()->engine().scene()->Find("Play")->GetComponent<Button>()->interactable)
+      << "Play is live at once, without pressing the tab again";
   EXPECT_TRUE(Contains(s["popups"], "Unlock Mode Notice"));
   EXPECT_EQ(FindPopup("Unlock Mode Notice")->labelSlots.at(0)->text, "Mode unlocked!");
   const Json prefs = Prefs();

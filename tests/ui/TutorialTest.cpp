@@ -147,6 +147,38 @@ TEST_F(TutorialTest, TheWordsFollowTheLanguage) {
   EXPECT_EQ(Layer()->FindChild("text")->GetComponent<Text>()->text, "把標記的方塊滑到手指的位置");
 }
 
+// A new player who started in Rush and reached level 3 there has FengHuoLun unlocked when the
+// tutorial comes round in Classic; the tutorial's round keeps every prop locked, so no burnt
+// block can leave a step with nothing to move.
+TEST_F(TutorialTest, PropsStayLockedThroughTheTutorialRoundOfAPlayerWhoLevelledUpInRush) {
+  StartMenu(Json{{"highestLevel", 3}, {"bestScoreR", 640}, {"flash", 3}, {"sameColor", 3}, {"hammer", 3}},
+            Json{{"screen", {1080, 1920}}});
+  Play();
+  Settle();
+  ASSERT_TRUE(State()["isNeedtutorial"].get<bool>());
+  GameObject* flash = driver().app()->engine().scene()->Find("OnclickFlash");
+  ASSERT_NE(flash, nullptr);
+  ASSERT_NE(flash->FindChild("Lock"), nullptr);
+  EXPECT_TRUE(flash->FindChild("Lock")->activeSelf()) << "the padlock shows for the tutorial's round";
+  for (int step = 1; step <= 6; ++step) {
+    SCOPED_TRACE(step);
+    Tap("OnclickFlash");
+    Advance(0.2);
+    EXPECT_FALSE(State()["props"]["flash"].get<bool>()) << "FengHuoLun cannot be armed";
+    int x = 0, y = 0;
+    ASSERT_TRUE(Marked(step, x, y)) << "the marked block is still there";
+    const int to = step == 1 ? 1 : step == 4 ? 6 : FreeNeighbour(x, y);
+    ASSERT_GE(to, 0);
+    ASSERT_TRUE(Drag(x, y, to)) << "the marked block moves rather than burns";
+    Settle();
+  }
+  EXPECT_FALSE(State()["isNeedtutorial"].get<bool>()) << "the tutorial ends normally";
+  EXPECT_EQ(State()["inventory"]["flash"], 3);
+  Tap("OnclickFlash");
+  Advance(0.2);
+  EXPECT_FALSE(State()["props"]["flash"].get<bool>()) << "still locked for the rest of that round";
+}
+
 TEST_F(TutorialTest, QuittingDuringTheTutorialShowsItAgainNextRound) {
   Begin();
   EXPECT_TRUE(Drag(4, 3, 1));

@@ -57,6 +57,19 @@ void Popup::Animate(float to, std::function<void()> done) {
       });
 }
 
+void Popup::KeepCardsAbove() {
+  GameObject* parent = gameObject().parent();
+  if (!parent) return;
+  std::vector<GameObject*> cards;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    GameObject* o = parent->GetChild(i);
+    const Popup* p = o ? o->GetComponent<Popup>() : nullptr;
+    if (p && p != this && p->modal && o->activeSelf() && (p->state_ == PopupState::Showing || p->state_ == PopupState::Shown))
+      cards.push_back(o);
+  }
+  for (GameObject* o : cards) o->SetAsLastSibling();
+}
+
 void Popup::RaiseToPopupLayer() {
   std::vector<Renderer*> renderers;
   gameObject().GetComponentsInChildren<Renderer>(renderers, true);
@@ -82,6 +95,7 @@ void Popup::Show() {
   gameObject().SetActive(true);
   // The popup shown last is drawn over the others.
   gameObject().SetAsLastSibling();
+  if (!modal) KeepCardsAbove();
   RaiseToPopupLayer();
   state_ = PopupState::Showing;
   if (PopupManager* m = engine().FindObjectOfType<PopupManager>(true)) m->OnPopupShown(*this);
@@ -93,6 +107,15 @@ void Popup::Show() {
     state_ = PopupState::Shown;
     ScheduleAutoHide();
   });
+}
+
+void Popup::FinishShowing() {
+  if (state_ != PopupState::Showing) return;
+  ++animSerial_;
+  engine().tweens().KillTarget(gameObject().id());
+  SetReveal(1.f);
+  state_ = PopupState::Shown;
+  ScheduleAutoHide();
 }
 
 void Popup::Hide() {

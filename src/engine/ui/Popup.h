@@ -61,6 +61,9 @@ class Popup : public UiRendererT<Popup> {
   // is on its way out turns it round.
   void Show();
   void Hide();
+  // A popup growing in stands at full size at once: for a picture that is painted once and
+  // then left alone (the window going to the background).
+  void FinishShowing();
 
   void Emit(DrawList& out, const RenderContext& ctx) const override;
 
@@ -69,6 +72,9 @@ class Popup : public UiRendererT<Popup> {
   void SetReveal(float v);
   void ScheduleAutoHide();
   void RaiseToPopupLayer();
+  // A notice coming up is drawn under the cards already up: it may pass over the screen, never
+  // over a card the player is reading.
+  void KeepCardsAbove();
 
   PopupState state_ = PopupState::Hidden;
   float reveal_ = 0;

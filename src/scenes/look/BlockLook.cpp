@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SkeletonAnimation.h"
+#include "board/Marks.h"
+#include "board/Player.h"
 #include "board/Shape.h"
 #include "board/ShapeHelper.h"
 #include "scenes/look/BlockClips.h"
@@ -160,8 +162,8 @@ void BlockLook::Emit(DrawList& out, const RenderContext& ctx) const {
     AddRounded(out, Inset(box, -d), radius + d, WithAlpha(kFlashGlow, (0.2f + 0.45f * flashPulse) * alpha),
                RefPx(ctx, 4.f));
   }
-  if (go.localScale().z < 0.f) {
-    // A block the tutorial points at breathes a soft light.
+  if (const int mark = TutorialMark(go); mark > 0 && (!board || (board->isNeedtutorial && board->guidsteps == mark))) {
+    // The block the tutorial asks for now breathes a soft light; the marks of later steps wait.
     const float g = Pulse(now, 1.2);
     const float d = RefPx(ctx, 6.f);
     AddRounded(out, Inset(box, -d), radius + d, WithAlpha(kWhite, (0.25f + 0.35f * g) * alpha), RefPx(ctx, 5.f));

@@ -14,12 +14,16 @@
 
 namespace qf {
 
+class Player;
+
 class ShapeHelper;
 
 class BlockLook : public RendererT<BlockLook> {
  public:
   LookTheme theme = LookTheme::Classic;
   const ShapeHelper* materials = nullptr;  // its first material's alpha fades every block
+  // The board whose tutorial step decides which marked block glows: only the one asked for now.
+  const Player* board = nullptr;
 
   void Emit(DrawList& out, const RenderContext& ctx) const override;
 };

@@ -114,7 +114,7 @@ void LockCoverLook::Emit(DrawList& out, const RenderContext& ctx) const {
   const float jiggle = state == "Shake" ? static_cast<float>(std::sin(t * 40)) * 14.f * p.scale : 0.f;
   const float s = std::min(r.w, r.h) * 0.32f;
   const float lift = state == "Open" ? s * 0.3f : 0.f;
-  out.Glyph(r.x + (r.w - s) / 2 + jiggle, r.y + r.h * 0.26f - lift, s, s, Symbol::Lock,
+  out.Glyph(r.x + (r.w - s) / 2 + jiggle, r.y + r.h * 0.15f - lift, s, s, Symbol::Lock,
             AlphaScaled(Color{1, 0.83f, 0.31f, 1}, p.alpha));
 }
 

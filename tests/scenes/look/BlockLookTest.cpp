@@ -5,6 +5,8 @@
 
 #include "engine/SkeletonAnimation.h"
 #include "board/ShapeHelper.h"
+#include "board/Marks.h"
+#include "board/Player.h"
 #include "scenes/look/BlockLook.h"
 #include "scenes/look/LookFixture.h"
 
@@ -315,6 +317,29 @@ TEST_F(LookFixture, BlocksOutsideTheIdleClipNeverBlink) {
   Seconds(1.2);
   b->GetComponent<Shape>()->Animation()->Stop();
   EXPECT_TRUE(ShutFrames(*this, {b})[0].empty());
+}
+
+// The tutorial marks the blocks of all six steps as their rows come in; only the block of the
+// step being asked for glows, and none once the tutorial is over.
+TEST_F(LookFixture, OnlyTheCurrentTutorialStepsBlockGlows) {
+  Enter(Mode::Rush);
+  GameObject* first = PlaceBlock(0, ShapeColor::Green, 2, 4, 0);
+  GameObject* second = PlaceBlock(0, ShapeColor::Blue, 1, 0, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const std::size_t plain = Draw().size();
+  SetTutorialMark(*first, 1);
+  SetTutorialMark(*second, 2);
+  player().isNeedtutorial = true;
+  player().guidsteps = 1;
+  EXPECT_EQ(Draw().size(), plain + 1) << "one glow: step 1's block";
+  player().guidsteps = 2;
+  EXPECT_EQ(Draw().size(), plain + 1) << "one glow: step 2's block";
+  player().guidsteps = 3;
+  EXPECT_EQ(Draw().size(), plain) << "no block of step 3 on the board";
+  player().guidsteps = 2;
+  player().isNeedtutorial = false;
+  EXPECT_EQ(Draw().size(), plain) << "the tutorial is over";
 }
 
 }  // namespace

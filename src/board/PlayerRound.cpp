@@ -81,7 +81,7 @@ void Player::RoundStart() {
   if (inv && inv->bestScore == 0) {
     isNeedtutorial = true;
     Tutorial();
-  } else if (saved.totalscore != 0) {
+  } else if (saved.HoldsRound()) {
     RebuildSavedRound(saved);
   } else {
     NPlayGame();

@@ -20,8 +20,9 @@ bool Player::AtRest() const { return !turnOpen_ && !IsBusy(); }
 
 SaveProcess Player::RecordAtRest() const {
   SaveProcess record;
-  // An ended round has nothing to resume, and one without a point is the empty record anyway.
-  if (isGameOver || totalscore == 0) return record;
+  // An ended round has nothing to resume. One without a point yet is kept all the same: what a
+  // prop took from a fresh board is stored with the prop's count.
+  if (isGameOver || mapdict.empty()) return record;
   record.totalscore = totalscore;
   record.baselevelscore = baselevelscore;
   record.comboCount = comboCount;
@@ -51,7 +52,7 @@ void Player::CommitTurn() {
 
 bool Player::StoreAtRest() {
   CommitTurn();
-  return CurrentMode() == Mode::Classic && !isGameOver && totalscore != 0;
+  return CurrentMode() == Mode::Classic && RecordAtRest().HoldsRound();
 }
 
 void Player::saveProcessData() { CommitTurn(); }

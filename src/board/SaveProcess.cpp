@@ -233,7 +233,7 @@ Result<SaveProcess> SaveProcess::FromJsonText(const std::string& text) {
     }
   }
   if (p.totalscore < 0) return R::Fail("negative score");
-  if (p.totalscore == 0) return R::Ok(std::move(p));  // the empty record: nothing is saved
+  if (!p.HoldsRound()) return R::Ok(std::move(p));  // the empty record: nothing is saved
 
   // From here on the record is a round to resume; it must be one the board can play.
   if (p.level < 1) return R::Fail(fmt::format("level {} below 1", p.level));

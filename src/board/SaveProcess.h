@@ -27,6 +27,11 @@ struct SaveProcess {
   int gameOverCount = 0;
   int paidScore = 0;  // the round's points already paid as coins, 0 ... totalscore
 
+  // A round to resume: one with points, or one whose board is kept though nothing has scored
+  // yet (a prop spent on a fresh board is stored with what it removed). The empty record,
+  // all zeros and no board, holds none.
+  bool HoldsRound() const { return totalscore != 0 || (hasMapdict && !mapdict.empty()); }
+
   std::string ToJsonText() const;
   // Any text that is not a round the board can resume is an error value: it does not parse,
   // has the wrong types, row names other than 0 ... 9 without gaps, lengths outside 1 ... 4,

@@ -29,7 +29,7 @@ Board FlashBoard() {
           {{0, 4, "Pink"}}};
 }
 
-enum class Scene { Clear, FengHuoLun, HunTianLing, HuoJianQiang, FlashBlock, Gauge, OpeningRefill };
+enum class Scene { Clear, FengHuoLun, HunTianLing, HuoJianQiang, HuoJianQiangUnscored, FlashBlock, Gauge, OpeningRefill };
 
 struct Sweep {
   Scene scene;
@@ -64,6 +64,13 @@ void Play(PropsRound& r, const Sweep& s) {
       break;
     case Scene::HuoJianQiang:
       r.Begin(PropBoard(), 1500, 3, {}, s.mode);
+      r.TapUi("OnclickHammer");
+      r.PressBlock(3, 1);
+      break;
+    case Scene::HuoJianQiangUnscored:
+      // A round that has not scored yet: the spear takes no point, so the board it leaves is
+      // kept at no score, with the spear spent.
+      r.Begin(PropBoard(), 0, 1, {}, s.mode);
       r.TapUi("OnclickHammer");
       r.PressBlock(3, 1);
       break;
@@ -234,6 +241,7 @@ std::vector<Sweep> Sweeps() {
                                                   {Scene::FengHuoLun, "FengHuoLun"},
                                                   {Scene::HunTianLing, "HunTianLing"},
                                                   {Scene::HuoJianQiang, "HuoJianQiang"},
+                                                  {Scene::HuoJianQiangUnscored, "HuoJianQiangUnscored"},
                                                   {Scene::FlashBlock, "FlashBlock"},
                                                   {Scene::Gauge, "Gauge"},
                                                   {Scene::OpeningRefill, "OpeningRefill"}};

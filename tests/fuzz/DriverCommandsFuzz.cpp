@@ -79,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stateReply = driver.Handle(R"({"cmd":"state"})");
     const Json state = qf::ParseJson(stateReply).value();
     const qf::Player* player = driver.app()->game().player;
+    // The loader and the menu are idle with no board: nothing to check.
+    if (!player && !state.contains("rows")) continue;
     const std::string wrong = player ? qf::test::CheckAtRest(*player, state) : qf::test::CheckBoardAtRest(state);
     qf::fuzz::Check(wrong.empty(), "board not sound at rest: " + wrong, sent + "\n" + stateReply);
   }

@@ -87,6 +87,14 @@ async function command(page, cmd) {
   return page.evaluate((c) => window.quillfall.command(JSON.stringify(c)), cmd);
 }
 
+// The centre of a named control of the live screen, in the reference picture's pixels, as the
+// driver's `where` reports it: the layout moves (a banner, a language), the test follows.
+async function controlCentre(page, name) {
+  const where = await command(page, { cmd: 'where', name });
+  if (!where.ok || !where.shown) throw new Error(`no control '${name}' shown: ${JSON.stringify(where)}`);
+  return { x: where.rect[0] + where.rect[2] / 2, y: where.rect[1] + where.rect[3] / 2 };
+}
+
 // Where a point of the game's reference screen is in the page's CSS pixels.
 function toPage(screen) {
   const scale = Math.min(VIEWPORT.width / REFERENCE.width, VIEWPORT.height / REFERENCE.height);
@@ -158,5 +166,5 @@ async function quadrantCoverage(page) {
   return { size: r.size, quadrants: r.regions };
 }
 
-module.exports = { DIST, VIEWPORT, DPR, REFERENCE, serve, launch, phone, waitReady, command, toPage, touchDrag,
+module.exports = { DIST, VIEWPORT, DPR, REFERENCE, serve, launch, phone, waitReady, command, controlCentre, toPage, touchDrag,
                    touchTap, regionCoverage, quadrantCoverage };

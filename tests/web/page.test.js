@@ -45,7 +45,6 @@ async function waitFor(page, predicate, what, timeoutMs = 10000) {
 }
 
 // Centres of the menu's controls in the reference picture (read off the menu's screenshots).
-const PLAY = { x: 540, y: 1750 };
 const SETTINGS = { x: 99, y: 99 };
 const PRIVACY = { x: 735, y: 1300 };
 
@@ -76,7 +75,7 @@ test('a phone plays the tutorial, hears it, and finds its progress after a reloa
   });
 
   // Play: a new player's first Classic round is the tutorial.
-  await web.touchTap(page, web.toPage(PLAY));
+  await web.touchTap(page, web.toPage(await web.controlCentre(page, 'Play')));
   const tutorial = await waitFor(page, (s) => s.scene === 'game' && Array.isArray(s.rows) && s.rows.length === 5,
                                  'Play did not start the tutorial');
   assert.equal(tutorial.isNeedtutorial, true);
@@ -217,7 +216,7 @@ test('a mouse plays the page too', async () => {
   await web.waitReady(page);
   await waitFor(page, (s) => s.scene === 'menu', 'the menu did not come up');
   await page.waitForTimeout(500);
-  const play = web.toPage(PLAY);
+  const play = web.toPage(await web.controlCentre(page, 'Play'));
   await page.mouse.click(play.x, play.y);
   await waitFor(page, (s) => s.scene === 'game', 'a click on Play did not start a round');
   await context.close();

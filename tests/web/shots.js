@@ -7,9 +7,6 @@ const path = require('node:path');
 const web = require('./page.js');
 
 const out = path.resolve(process.argv[2] || path.join(__dirname, '../../docs'));
-// Places on the menu, in the reference picture's pixels (see the menu screenshot).
-const RUSH_TAB = { x: 540, y: 1590 };
-const PLAY = { x: 540, y: 1750 };
 
 function summary(times) {
   const sorted = [...times].sort((a, b) => a - b);
@@ -45,7 +42,7 @@ async function untilState(page, predicate) {
     await page.screenshot({ path: path.join(out, 'web-menu.png') });
     const start = await page.evaluate(() => window.quillfall.frameTimes());
     console.log(`start-up (loader and menu), ${summary(start)}; the first ten: ${start.slice(0, 10).map((t) => t.toFixed(1))}`);
-    await web.touchTap(page, web.toPage(PLAY));
+    await web.touchTap(page, web.toPage(await web.controlCentre(page, 'Play')));
     await untilState(page, (s) => s.scene === 'game' && Array.isArray(s.rows) && s.rows.length === 5);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(out, 'web-tutorial.png') });
@@ -57,9 +54,9 @@ async function untilState(page, predicate) {
     await web.waitReady(page);
     await untilState(page, (s) => s.scene === 'menu');
     await page.waitForTimeout(800);
-    await web.touchTap(page, web.toPage(RUSH_TAB));
+    await web.touchTap(page, web.toPage(await web.controlCentre(page, 'SetRushMode')));
     await page.waitForTimeout(600);
-    await web.touchTap(page, web.toPage(PLAY));
+    await web.touchTap(page, web.toPage(await web.controlCentre(page, 'Play')));
     await untilState(page, (s) => s.scene === 'game' && s.popups && s.popups.length > 0);
     await page.waitForTimeout(1200);
     await page.screenshot({ path: path.join(out, 'web-rule-card.png') });

@@ -34,7 +34,6 @@ using cli::Fail;
 using cli::Ok;
 
 // A script can only ever name a handful of objects of one name; this keeps "index" sane.
-constexpr int kLargestIndex = 1000000;
 constexpr int kLargestSlot = 1000;
 
 // The prop buttons also answer to the game screen's fields that hold them.
@@ -89,12 +88,9 @@ void Driver::PressAndRelease(Vec2 screen) {
 Json Driver::Tap(const Json& cmd) {
   auto name = cli::OptString(cmd, "target", "");
   if (!name.ok()) return Fail(name.error());
-  int index = 0;
-  if (cmd.contains("index")) {
-    auto i = cli::IntInRange(cmd["index"], "index", 0, kLargestIndex);
-    if (!i.ok()) return Fail(i.error());
-    index = i.value();
-  }
+  auto picked = cli::OptIndex(cmd);
+  if (!picked.ok()) return Fail(picked.error());
+  const int index = picked.value();
   Engine& e = app_->engine();
   const std::vector<GameObject*> found = TapCandidates(e, app_->game().ui, name.value());
   if (found.empty()) return Fail("nothing in the scene is called '" + name.value() + "'");

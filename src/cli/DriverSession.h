@@ -106,5 +106,13 @@ inline Result<int> IntInRange(const Json& v, const char* member, int lo, int hi)
   return Result<int>::Ok(v.get<int>());
 }
 
+// The optional "index" of a command that picks one of several objects of the same name; 0 when
+// left out.
+inline Result<int> OptIndex(const Json& cmd) {
+  constexpr int kLargestIndex = 1000000;
+  if (!cmd.contains("index")) return Result<int>::Ok(0);
+  return IntInRange(cmd["index"], "index", 0, kLargestIndex);
+}
+
 }  // namespace cli
 }  // namespace qf

@@ -25,7 +25,6 @@ namespace {
 
 using cli::Fail;
 
-constexpr int kLargestIndex = 1000000;
 constexpr int kLargestSlot = 1000;
 
 Json Reply(bool shown, const ScreenRect& r) {
@@ -137,12 +136,9 @@ Json Driver::Where(const Json& cmd) {
   if (cmd.contains("name")) {
     auto name = cli::RequiredString(cmd, "name");
     if (!name.ok()) return Fail(name.error());
-    int index = 0;
-    if (cmd.contains("index")) {
-      auto i = cli::IntInRange(cmd["index"], "index", 0, kLargestIndex);
-      if (!i.ok()) return Fail(i.error());
-      index = i.value();
-    }
+    auto picked = cli::OptIndex(cmd);
+    if (!picked.ok()) return Fail(picked.error());
+    const int index = picked.value();
     const std::vector<GameObject*> found = e.scene()->FindAll(name.value());
     if (found.empty()) return Fail("nothing in the scene is called '" + name.value() + "'");
     if (static_cast<std::size_t>(index) >= found.size())

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/MoveManager.h"
+#include "board/TimerManager.h"
 #include "data/MasterManager.h"
 #include "engine/Random.h"
 #include "support/BoardInvariants.h"
@@ -105,6 +107,49 @@ TEST(RevivedRound, PaysEachPointOnceAcrossItsGameOversAndAKill) {
   EXPECT_EQ(r.Prefs()["coins"], score) << "every point of the round is a coin once";
   EXPECT_EQ(r.State()["inventory"]["coins"], score);
 }
+
+// Ends the Rush or Move round on screen: the countdown a tenth of a second from its end, or
+// the move limit reached by one quiet move.
+void EndTimedRound(DriverSession& r, const std::string& mode) {
+  r.SetNextRow(kQuietOwedRow);
+  if (mode == "Move") {
+    r.game().moveManager->moveLimit = 1;
+    ASSERT_TRUE(r.Drag(0, 3, 1));
+  } else {
+    TimerManager& timer = *r.game().timerManager;
+    timer._startTime = r.engine().LocalNowTicks() - (timer._timeLimit - kTicksPerSecond / 10);
+  }
+  for (int i = 0; i < 600 && !r.player().isGameOver; ++i) r.Frames(1);
+  ASSERT_TRUE(r.player().isGameOver);
+  ASSERT_TRUE(r.Settle());
+}
+
+class TimedRoundOnTheClassicBoard : public ::testing::TestWithParam<const char*> {};
+
+// A Rush or Move round starts from the stored Classic board with its points; those are the
+// Classic round's, paid when that round ends. Round after round on the same board, each pays
+// only the points it scored itself, and the Classic round is still there to pay its own.
+TEST_P(TimedRoundOnTheClassicBoard, PaysOnlyItsOwnPoints) {
+  const std::string mode = GetParam();
+  DriverSession r;
+  r.Start(mode.c_str(), OneRowBoard(), 500, 1);
+  const std::string classic = r.Prefs()["classicProgress"].get<std::string>();
+  int coins = r.Prefs()["coins"].is_number() ? r.Prefs()["coins"].get<int>() : 0;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(r.State()["totalscore"], 500) << "round " << round << " starts on the stored Classic board";
+    EndTimedRound(r, mode);
+    if (HasFatalFailure()) return;
+    const int score = r.State()["totalscore"].get<int>();
+    coins += score - 500;
+    EXPECT_EQ(r.Prefs()["coins"], coins) << "round " << round << " paid points that were not its own";
+    EXPECT_EQ(r.State()["inventory"]["coins"], coins);
+    EXPECT_EQ(r.Prefs()["classicProgress"], classic) << "the Classic round stays stored";
+    r.Send(R"({"cmd":"restart_app"})");
+    ASSERT_TRUE(r.Settle());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TimedRoundOnTheClassicBoard, ::testing::Values("Rush", "Move"));
 
 TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {
   DriverSession r;

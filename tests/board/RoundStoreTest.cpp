@@ -164,6 +164,24 @@ TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {
   EXPECT_EQ(r.player().paidScore, 400);
 }
 
+// The count of game overs is read as stored, without an upper limit: at the top of the range
+// the next game over keeps it there (no offer is left) instead of wrapping it negative.
+TEST(ResumedRound, AGameOverCountAtTheTopStaysThere) {
+  DriverSession r;
+  std::string text = SavedRound(NineRows(), 500, 1);
+  text.pop_back();
+  text += R"(,"gameOverCount":2147483647})";
+  r.Send(Json{{"cmd", "start"}, {"prefs", Json{{"bestScore", 100}, {"classicProgress", text}}}});
+  ASSERT_EQ(r.State()["gameOverCount"], 2147483647);
+  r.SetNextRow(kQuietOwedRow);
+  ASSERT_TRUE(r.Drag(4, 8, 5));
+  r.Advance(3.0);
+  const Json s = r.State();
+  ASSERT_TRUE(s["isGameOver"].get<bool>());
+  EXPECT_EQ(s["gameOverCount"], 2147483647);
+  EXPECT_EQ(CountPrefix(r.Notices(), "GameOverUi"), 1) << "past the fourth game over only the results are left";
+}
+
 TEST(ResumedRound, AnOlderSaveStartsWithAnEmptyGaugeAFreshPreviewAndNoGameOver) {
   DriverSession r;
   r.Start("Classic", OneRowBoard(), 900, 2);

@@ -81,7 +81,9 @@ void Player::RoundStart() {
   if (inv && inv->bestScore == 0) {
     isNeedtutorial = true;
     Tutorial();
-  } else if (saved.HoldsRound()) {
+  } else if (saved.HoldsRound() && (CurrentMode() == Mode::Classic || saved.totalscore > 0)) {
+    // A Classic round that has not scored yet is kept for Classic alone: Rush and Move take
+    // over only a board with points, and otherwise deal their own.
     RebuildSavedRound(saved);
   } else {
     NPlayGame();

@@ -149,6 +149,44 @@ TEST_P(TimedRoundOnTheClassicBoard, PaysOnlyItsOwnPoints) {
   }
 }
 
+// A stored Classic board with no points yet (left straight after its opening rows) comes back
+// in Classic; a Rush or Move round deals its own board instead of taking it over.
+TEST_P(TimedRoundOnTheClassicBoard, TakesNoBoardWithoutPoints) {
+  const std::string mode = GetParam();
+  const Board stored = OneRowBoard();
+  auto boardOf = [](const Json& state) {
+    Board rows;
+    for (const Json& row : state["rows"]) {
+      rows.emplace_back();
+      for (const Json& b : row) rows.back().push_back({b["x"].get<int>(), b["len"].get<int>()});
+    }
+    return rows;
+  };
+  auto same = [](const Board& a, const Board& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t y = 0; y < a.size(); ++y) {
+      if (a[y].size() != b[y].size()) return false;
+      for (std::size_t i = 0; i < a[y].size(); ++i)
+        if (a[y][i].x != b[y][i].x || a[y][i].len != b[y][i].len) return false;
+    }
+    return true;
+  };
+  {
+    // One game at a time: the registry is the running app's.
+    DriverSession classic;
+    classic.Start("Classic", stored, 0, 1);
+    ASSERT_TRUE(classic.Settle());
+    EXPECT_TRUE(same(boardOf(classic.State()), stored)) << "Classic resumes its own board";
+  }
+  DriverSession r;
+  r.Start(mode.c_str(), stored, 0, 1);
+  ASSERT_TRUE(r.Settle());
+  const Json s = r.State();
+  EXPECT_FALSE(same(boardOf(s), stored)) << "the " << mode << " round took over a board without points";
+  EXPECT_EQ(s["totalscore"], 0);
+  EXPECT_FALSE(RowCount(s) == 0) << "the round dealt its opening rows";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TimedRoundOnTheClassicBoard, ::testing::Values("Rush", "Move"));
 
 TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {

@@ -115,7 +115,7 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   paidScore = saved.paidScore;
   // A Rush or Move round played on the stored Classic board starts with that round's points;
   // they are the Classic round's to pay when it ends, so this round pays only its own.
-  if (CurrentMode() != Mode::Classic) paidScore = saved.totalscore;
+  if (CurrentMode() != Mode::Classic) paidScore = inheritedScore = saved.totalscore;
   if (powerPool) powerPool->Restore(saved.power);
   for (const auto& [key, list] : mapdict.entries()) {
     const float y = static_cast<float>(std::stoi(key));

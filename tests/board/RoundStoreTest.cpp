@@ -144,6 +144,12 @@ TEST_P(TimedRoundOnTheClassicBoard, PaysOnlyItsOwnPoints) {
     EXPECT_EQ(r.Prefs()["coins"], coins) << "round " << round << " paid points that were not its own";
     EXPECT_EQ(r.State()["inventory"]["coins"], coins);
     EXPECT_EQ(r.Prefs()["classicProgress"], classic) << "the Classic round stays stored";
+    // The results say what was paid.
+    r.Advance(6);
+    const Json results = r.Send(R"({"cmd":"popup","name":"New Settlement"})");
+    ASSERT_GE(results["labels"].size(), 3u);
+    const std::string paid = results["labels"][2].get<std::string>();
+    EXPECT_TRUE(paid.ends_with(": " + std::to_string(score - 500))) << paid;
     r.Send(R"({"cmd":"restart_app"})");
     ASSERT_TRUE(r.Settle());
   }

@@ -87,6 +87,9 @@ class Player : public ComponentT<Player> {
   int gameOverCount = 0;
   // The round's points already paid as coins: each game over pays only what came since.
   int paidScore = 0;
+  // The points a Rush or Move round took over with the stored Classic board: that round's to
+  // pay, so they are no coins of this one.
+  int inheritedScore = 0;
 
   // --- board model ---
   void ResetMapDict();

@@ -5,6 +5,7 @@
 #include "board/Player.h"
 #include "board/ShapeHelper.h"
 #include "core/Resurrection.h"
+#include "core/Saturate.h"
 #include "core/Scoring.h"
 #include "data/MasterManager.h"
 #include "engine/Engine.h"
@@ -26,7 +27,8 @@ int RowNumber(const GameObject* row) {
 bool Player::GameisOver() {
   if (core::StackAtTop(rowCount())) {
     if (uiControlloer) uiControlloer->SetFrame(FrameState::Normal);
-    gameOverCount += 1;
+    // A stored count comes back as it was written, however large a damaged store made it.
+    gameOverCount = core::SaturatingAdd(gameOverCount, 1);
     return true;
   }
   const bool red = uiControlloer && uiControlloer->IsFrameRed();

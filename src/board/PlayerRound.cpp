@@ -81,7 +81,9 @@ void Player::RoundStart() {
   if (inv && inv->bestScore == 0) {
     isNeedtutorial = true;
     Tutorial();
-  } else if (saved.HoldsRound()) {
+  } else if (saved.HoldsRound() && (CurrentMode() == Mode::Classic || saved.totalscore > 0)) {
+    // A Classic round that has not scored yet is kept for Classic alone: Rush and Move take
+    // over only a board with points, and otherwise deal their own.
     RebuildSavedRound(saved);
   } else {
     NPlayGame();
@@ -111,6 +113,9 @@ void Player::RebuildSavedRound(const SaveProcess& saved) {
   level = saved.level;
   gameOverCount = saved.gameOverCount;
   paidScore = saved.paidScore;
+  // A Rush or Move round played on the stored Classic board starts with that round's points;
+  // they are the Classic round's to pay when it ends, so this round pays only its own.
+  if (CurrentMode() != Mode::Classic) paidScore = inheritedScore = saved.totalscore;
   if (powerPool) powerPool->Restore(saved.power);
   for (const auto& [key, list] : mapdict.entries()) {
     const float y = static_cast<float>(std::stoi(key));

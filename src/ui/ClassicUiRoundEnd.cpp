@@ -1,5 +1,6 @@
 // The end of a round on the game screen: the rule card that starts Rush and Move, the
 // resurrection offer, and the score banner followed by the results page.
+#include <algorithm>
 #include <string>
 
 #include "board/Player.h"
@@ -192,10 +193,13 @@ void ClassicUiController::ShowGameOverPopup() {
   if (!popup) return;
   const Inventory* inv = MasterManager::Inventory();
   const int score = _player->totalscore;
+  // Every point of the round is a coin once, across its game overs; points it took over with
+  // the stored Classic board are that round's.
+  const int earned = std::max(0, score - _player->inheritedScore);
   const int best = !inv ? 0 : mode == Mode::Rush ? inv->bestScoreR : mode == Mode::Move ? inv->bestScoreM : inv->bestScore;
   auto pair = [](const char* label, const std::string& value) { return Word(label) + ": " + value; };
   std::vector<std::string> labels = {std::to_string(score), pair("Best", std::to_string(best)),
-                                     pair("SettlementPage_Coins", std::to_string(score)),
+                                     pair("SettlementPage_Coins", std::to_string(earned)),
                                      pair("SettlementPage_Blocks", std::to_string(_player->shapeCount)),
                                      pair("SettlementPage_Combo", std::to_string(_player->comboCount))};
   if (mode == Mode::Rush) {
@@ -208,8 +212,8 @@ void ClassicUiController::ShowGameOverPopup() {
   popup->SetLabels(labels);
   Text* coins = popup->labelSlots.size() > 2 ? popup->labelSlots[2] : nullptr;
   popup->showStarted.Replace({[this] { CloseMouse(); },
-                              [this, coins, score] {
-                                StartCoroutine(TextIncrease(coins, 0, score, kCoinCountSeconds,
+                              [this, coins, earned] {
+                                StartCoroutine(TextIncrease(coins, 0, earned, kCoinCountSeconds,
                                                             Word("SettlementPage_Coins") + ": "));
                               }});
   popup->hideFinished.Replace({[this] { LeaveAfterInterstitial(node::kBack); }});

@@ -246,7 +246,12 @@ std::vector<Sweep> Sweeps() {
                                                   {Scene::Gauge, "Gauge"},
                                                   {Scene::OpeningRefill, "OpeningRefill"}};
   for (const auto& [scene, sceneName] : scenes)
-    for (const char* mode : {"Classic", "Rush", "Move"}) all.push_back({scene, mode, std::string(sceneName) + mode});
+    for (const char* mode : {"Classic", "Rush", "Move"}) {
+      // Rush and Move deal their own board rather than take over a stored one without points,
+      // so the unscored board can only be put on screen in Classic, the one mode that keeps it.
+      if (scene == Scene::HuoJianQiangUnscored && std::string(mode) != "Classic") continue;
+      all.push_back({scene, mode, std::string(sceneName) + mode});
+    }
   return all;
 }
 

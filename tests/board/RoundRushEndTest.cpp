@@ -90,7 +90,8 @@ TEST_P(RoundRushRunsOut, EndsTheRoundOnceAndCleanly) {
   EXPECT_EQ(CountPrefix(r.Notices(), "GameOverUi"), 1);
   const int score = s["totalscore"].get<int>();
   EXPECT_EQ(score > 1, c.scores);
-  EXPECT_EQ(inv.coins, coinsBefore + score) << "the round's score went into the coins other than once";
+  // The round began on the stored Classic board at 1 point: that point is the Classic round's.
+  EXPECT_EQ(inv.coins, coinsBefore + score - 1) << "the round's own points went into the coins other than once";
   EXPECT_EQ(inv.bestScoreR, score);
   EXPECT_EQ(r.game().timerManager->GetTimeUsed(), "03:00");
 }

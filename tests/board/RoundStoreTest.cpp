@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/MoveManager.h"
+#include "board/TimerManager.h"
 #include "data/MasterManager.h"
 #include "engine/Random.h"
 #include "support/BoardInvariants.h"
@@ -106,6 +108,93 @@ TEST(RevivedRound, PaysEachPointOnceAcrossItsGameOversAndAKill) {
   EXPECT_EQ(r.State()["inventory"]["coins"], score);
 }
 
+// Ends the Rush or Move round on screen: the countdown a tenth of a second from its end, or
+// the move limit reached by one quiet move.
+void EndTimedRound(DriverSession& r, const std::string& mode) {
+  r.SetNextRow(kQuietOwedRow);
+  if (mode == "Move") {
+    r.game().moveManager->moveLimit = 1;
+    ASSERT_TRUE(r.Drag(0, 3, 1));
+  } else {
+    TimerManager& timer = *r.game().timerManager;
+    timer._startTime = r.engine().LocalNowTicks() - (timer._timeLimit - kTicksPerSecond / 10);
+  }
+  for (int i = 0; i < 600 && !r.player().isGameOver; ++i) r.Frames(1);
+  ASSERT_TRUE(r.player().isGameOver);
+  ASSERT_TRUE(r.Settle());
+}
+
+class TimedRoundOnTheClassicBoard : public ::testing::TestWithParam<const char*> {};
+
+// A Rush or Move round starts from the stored Classic board with its points; those are the
+// Classic round's, paid when that round ends. Round after round on the same board, each pays
+// only the points it scored itself, and the Classic round is still there to pay its own.
+TEST_P(TimedRoundOnTheClassicBoard, PaysOnlyItsOwnPoints) {
+  const std::string mode = GetParam();
+  DriverSession r;
+  r.Start(mode.c_str(), OneRowBoard(), 500, 1);
+  const std::string classic = r.Prefs()["classicProgress"].get<std::string>();
+  int coins = r.Prefs()["coins"].is_number() ? r.Prefs()["coins"].get<int>() : 0;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(r.State()["totalscore"], 500) << "round " << round << " starts on the stored Classic board";
+    EndTimedRound(r, mode);
+    if (HasFatalFailure()) return;
+    const int score = r.State()["totalscore"].get<int>();
+    coins += score - 500;
+    EXPECT_EQ(r.Prefs()["coins"], coins) << "round " << round << " paid points that were not its own";
+    EXPECT_EQ(r.State()["inventory"]["coins"], coins);
+    EXPECT_EQ(r.Prefs()["classicProgress"], classic) << "the Classic round stays stored";
+    // The results say what was paid.
+    r.Advance(6);
+    const Json results = r.Send(R"({"cmd":"popup","name":"New Settlement"})");
+    ASSERT_GE(results["labels"].size(), 3u);
+    const std::string paid = results["labels"][2].get<std::string>();
+    EXPECT_TRUE(paid.ends_with(": " + std::to_string(score - 500))) << paid;
+    r.Send(R"({"cmd":"restart_app"})");
+    ASSERT_TRUE(r.Settle());
+  }
+}
+
+// A stored Classic board with no points yet (left straight after its opening rows) comes back
+// in Classic; a Rush or Move round deals its own board instead of taking it over.
+TEST_P(TimedRoundOnTheClassicBoard, TakesNoBoardWithoutPoints) {
+  const std::string mode = GetParam();
+  const Board stored = OneRowBoard();
+  auto boardOf = [](const Json& state) {
+    Board rows;
+    for (const Json& row : state["rows"]) {
+      rows.emplace_back();
+      for (const Json& b : row) rows.back().push_back({b["x"].get<int>(), b["len"].get<int>()});
+    }
+    return rows;
+  };
+  auto same = [](const Board& a, const Board& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t y = 0; y < a.size(); ++y) {
+      if (a[y].size() != b[y].size()) return false;
+      for (std::size_t i = 0; i < a[y].size(); ++i)
+        if (a[y][i].x != b[y][i].x || a[y][i].len != b[y][i].len) return false;
+    }
+    return true;
+  };
+  {
+    // One game at a time: the registry is the running app's.
+    DriverSession classic;
+    classic.Start("Classic", stored, 0, 1);
+    ASSERT_TRUE(classic.Settle());
+    EXPECT_TRUE(same(boardOf(classic.State()), stored)) << "Classic resumes its own board";
+  }
+  DriverSession r;
+  r.Start(mode.c_str(), stored, 0, 1);
+  ASSERT_TRUE(r.Settle());
+  const Json s = r.State();
+  EXPECT_FALSE(same(boardOf(s), stored)) << "the " << mode << " round took over a board without points";
+  EXPECT_EQ(s["totalscore"], 0);
+  EXPECT_FALSE(RowCount(s) == 0) << "the round dealt its opening rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TimedRoundOnTheClassicBoard, ::testing::Values("Rush", "Move"));
+
 TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {
   DriverSession r;
   std::string text = SavedRound(OneRowBoard(), 900, 2);
@@ -117,6 +206,24 @@ TEST(ResumedRound, KeepsItsGaugePreviewAndGameOvers) {
   EXPECT_EQ(s["nexrow"], Json::parse("[2,0,1,3,0]"));
   EXPECT_EQ(s["gameOverCount"], 2);
   EXPECT_EQ(r.player().paidScore, 400);
+}
+
+// The count of game overs is read as stored, without an upper limit: at the top of the range
+// the next game over keeps it there (no offer is left) instead of wrapping it negative.
+TEST(ResumedRound, AGameOverCountAtTheTopStaysThere) {
+  DriverSession r;
+  std::string text = SavedRound(NineRows(), 500, 1);
+  text.pop_back();
+  text += R"(,"gameOverCount":2147483647})";
+  r.Send(Json{{"cmd", "start"}, {"prefs", Json{{"bestScore", 100}, {"classicProgress", text}}}});
+  ASSERT_EQ(r.State()["gameOverCount"], 2147483647);
+  r.SetNextRow(kQuietOwedRow);
+  ASSERT_TRUE(r.Drag(4, 8, 5));
+  r.Advance(3.0);
+  const Json s = r.State();
+  ASSERT_TRUE(s["isGameOver"].get<bool>());
+  EXPECT_EQ(s["gameOverCount"], 2147483647);
+  EXPECT_EQ(CountPrefix(r.Notices(), "GameOverUi"), 1) << "past the fourth game over only the results are left";
 }
 
 TEST(ResumedRound, AnOlderSaveStartsWithAnEmptyGaugeAFreshPreviewAndNoGameOver) {

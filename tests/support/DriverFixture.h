@@ -1,7 +1,8 @@
 #pragma once
 // Every scenario test drives the real game through the headless driver, in-process, with this
 // one session. A round is put on screen exactly through a saved Classic round (Rush and Move
-// starts rebuild it too); what the driver cannot reach is set on the scene's components.
+// starts rebuild it too when it has points); what the driver cannot reach is set on the scene's
+// components.
 // Saved rounds are written in their stored form by hand, member by member, so the tests do not
 // lean on the code that reads and writes them.
 #include <gtest/gtest.h>

@@ -90,7 +90,7 @@ void Player::Boom() {
     }
     engine().Destroy(row, (i + 1) * 0.1);
   }
-  // Wraps at 32 bits like every other scoring, instead of overflowing near the top of the range.
+  // Stops at the top of the 32-bit range like every other scoring, instead of overflowing there.
   totalscore = core::AddPoints(totalscore, core::BlastPoints(cells, level));
   UpdateScoreAndLevel();
   if (uiControlloer) uiControlloer->UpdateWeight(level);

@@ -178,8 +178,8 @@ class Player : public ComponentT<Player> {
   // No turn open and nothing moving: the stored round can be this board.
   bool AtRest() const;
   // The end of a turn: one write of the round (or its removal once it has ended, in Classic;
-  // Rush and Move keep no round) with the inventory.
-  void CommitTurn();
+  // Rush and Move keep no round) with the inventory. Returns whether a round is now stored.
+  bool CommitTurn();
   // Leaving at rest: the same write (nothing reaches the disk when nothing changed). Returns
   // whether a round is now stored to resume.
   bool StoreAtRest();

@@ -37,23 +37,23 @@ SaveProcess Player::RecordAtRest() const {
   return record;
 }
 
-void Player::CommitTurn() {
+bool Player::CommitTurn() {
   turnOpen_ = false;
   PreferenceBatch batch;
   if (Inventory* inv = MasterManager::Inventory()) inv->ReleaseInto(batch);
   Settings* settings = MasterManager::Settings();
-  if (!settings) return;
+  if (!settings) return false;
   // Only Classic keeps a round; Rush and Move store what their turns spent and earned.
-  if (settings->mode == Mode::Classic)
-    settings->SaveProgress(RecordAtRest(), batch);
-  else
+  if (settings->mode != Mode::Classic) {
     settings->Write(batch);
+    return false;
+  }
+  const SaveProcess record = RecordAtRest();
+  settings->SaveProgress(record, batch);
+  return record.HoldsRound();
 }
 
-bool Player::StoreAtRest() {
-  CommitTurn();
-  return CurrentMode() == Mode::Classic && RecordAtRest().HoldsRound();
-}
+bool Player::StoreAtRest() { return CommitTurn(); }
 
 void Player::saveProcessData() { CommitTurn(); }
 

@@ -26,6 +26,15 @@ PreferenceBatch Defaults() {
   return batch;
 }
 
+// A first start as the desktop makes it: the defaults written while held, then released.
+std::unique_ptr<SqlitePreferenceStore> Started(const std::string& path, Log& log) {
+  auto store = SqlitePreferenceStore::Open(path, log, test::kLeapDayTicks);
+  store->HoldWrites();
+  store->Write(Defaults());
+  store->ReleaseWrites();
+  return store;
+}
+
 // What another process would read from the file now.
 std::unique_ptr<SqlitePreferenceStore> Reader(const std::string& path, Log& log) {
   return SqlitePreferenceStore::Open(path, log, test::kLeapDayTicks);
@@ -64,10 +73,7 @@ TEST(PreferenceStoreFirstStart, AfterTheHoldEveryWriteGoesStraightToTheFile) {
   test::ScratchFolder folder;
   const std::string path = folder.File("prefs.sqlite");
   Log log;
-  auto store = SqlitePreferenceStore::Open(path, log, test::kLeapDayTicks);
-  store->HoldWrites();
-  store->Write(Defaults());
-  store->ReleaseWrites();
+  auto store = Started(path, log);
   store->SetInt("played", 1);
   Log readerLog;
   EXPECT_EQ(Reader(path, readerLog)->GetInt("played", 0), 1);
@@ -93,10 +99,7 @@ TEST(PreferenceStoreFirstStart, TheNextWriteLeavesTheNewStoreWholeInItsMainFile)
   test::ScratchFolder folder;
   const std::string path = folder.File("prefs.sqlite");
   Log log;
-  auto store = SqlitePreferenceStore::Open(path, log, test::kLeapDayTicks);
-  store->HoldWrites();
-  store->Write(Defaults());
-  store->ReleaseWrites();
+  auto store = Started(path, log);
   store->SetInt("played", 1);
 
   test::ScratchFolder copy;
@@ -113,10 +116,7 @@ TEST(PreferenceStoreFirstStart, TheNextWriteLeavesTheNewStoreWholeInItsMainFile)
 // first write), then writes on, reporting each write that returned.
 [[noreturn]] void FirstStart(const std::string& path, int fd) {
   Log log;
-  auto store = SqlitePreferenceStore::Open(path, log, test::kLeapDayTicks);
-  store->HoldWrites();
-  store->Write(Defaults());
-  store->ReleaseWrites();
+  auto store = Started(path, log);
   for (int i = 1;; ++i) {
     store->SetInt("played", i);
     if (log.ErrorCount() != 0) _exit(3);

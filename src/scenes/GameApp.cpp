@@ -5,6 +5,7 @@
 #include "data/ContentPath.h"
 #include "data/SceneContract.h"
 #include "board/Player.h"
+#include "board/SaveProcess.h"
 #include "data/SoundCheck.h"
 #include "engine/ui/NavigationGraph.h"
 #include "engine/ui/Popup.h"
@@ -187,7 +188,9 @@ GameApp::LeaveOutcome GameApp::FinishRound(bool keepRound) {
     // What the unfinished turn spent is not stored; later writes of the inventory go on as usual.
     PreferenceBatch dropped;
     registry_->inventory->ReleaseInto(dropped);
-    out.stored = registry_->settings->mode == Mode::Classic && !registry_->settings->GetProgressText().empty();
+    // Stored means a round to resume, not merely a text: the empty record is none.
+    const auto kept = registry_->settings->GetProgress<SaveProcess>();
+    out.stored = registry_->settings->mode == Mode::Classic && kept.ok() && kept.value().HoldsRound();
     return out;
   }
   if (!keepRound) player->isGameOver = true;  // a restarted round is over: nothing to resume
